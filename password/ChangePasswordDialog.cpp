@@ -1,0 +1,139 @@
+// The change-password dialog: checks the old password when one is stored, takes the new
+// one twice and stores its encoded form at once.
+#include "framework/Frame.h"
+#include "password/Password.h"
+#include "saver/Saver.h"
+
+WORD HelpStarted;
+
+static HWND OldEdit, NewEdit, RetypeEdit, OkButton, OldLabel, NewLabel, RetypeLabel;
+static char StoredPassword[21];
+
+static BOOL PasswordStored(void) { return StoredPassword[0] != 0; }
+
+static void EnableNewFields(BOOL enable) {
+    EnableWindow(NewEdit, enable);
+    EnableWindow(NewLabel, enable);
+    EnableWindow(RetypeEdit, enable);
+    EnableWindow(RetypeLabel, enable);
+}
+
+static BOOL ChangeInit(HWND hDlg) {
+    OldEdit = GetDlgItem(hDlg, 104);
+    NewEdit = GetDlgItem(hDlg, 105);
+    RetypeEdit = GetDlgItem(hDlg, 106);
+    OkButton = GetDlgItem(hDlg, IDOK);
+    OldLabel = GetDlgItem(hDlg, 100);
+    NewLabel = GetDlgItem(hDlg, 101);
+    RetypeLabel = GetDlgItem(hDlg, 102);
+    // Posted, so the limits take effect as soon as the dialog's loop runs.
+    PostMessage(OldEdit, EM_LIMITTEXT, 20, 0);
+    PostMessage(NewEdit, EM_LIMITTEXT, 20, 0);
+    PostMessage(RetypeEdit, EM_LIMITTEXT, 20, 0);
+    GetPrivateProfileString(SaverTexts.PasswordSection, SaverTexts.PasswordKey, "", StoredPassword,
+                            sizeof StoredPassword, SaverTexts.ProfileFile);
+    if (PasswordStored()) {
+        EnableNewFields(FALSE);
+        SetFocus(OldEdit);
+    } else {
+        EnableWindow(OldEdit, FALSE);
+        EnableWindow(OldLabel, FALSE);
+        SendMessage(hDlg, DM_SETDEFID, IDCANCEL, 0);
+        EnableWindow(OkButton, FALSE);
+        SetFocus(NewEdit);
+    }
+    return FALSE;
+}
+
+static void QuitHelpIfStarted(HWND hDlg) {
+    if (HelpStarted) WinHelp(hDlg, SaverTexts.HelpFile, HELP_QUIT, 0);
+}
+
+static void ClearTexts(char* a, char* b, char* c) {
+    ClearPasswordBuffer(a, 21);
+    ClearPasswordBuffer(b, 21);
+    ClearPasswordBuffer(c, 21);
+}
+
+static BOOL ChangeOk(HWND hDlg) {
+    char oldText[21], newText[21], retyped[21];
+    GetDlgItemText(hDlg, 104, oldText, sizeof oldText);
+    GetDlgItemText(hDlg, 105, newText, sizeof newText);
+    GetDlgItemText(hDlg, 106, retyped, sizeof retyped);
+
+    if (PasswordStored()) {
+        EncodePassword(oldText);
+        if (lstrcmpi(oldText, StoredPassword) != 0) {
+            ClearTexts(oldText, newText, retyped);
+            MessageBox(hDlg, SaverTexts.WrongOldText, SaverTexts.ChangeCaption, MB_ICONSTOP);
+            SetDlgItemText(hDlg, 105, "");
+            SetDlgItemText(hDlg, 106, "");
+            SetDlgItemText(hDlg, 104, "");
+            SetFocus(OldEdit);
+            return FALSE;
+        }
+    }
+    if (lstrcmpi(newText, retyped) != 0) {
+        ClearTexts(oldText, newText, retyped);
+        MessageBox(hDlg, SaverTexts.MismatchText, SaverTexts.ChangeCaption, MB_ICONSTOP);
+        SetDlgItemText(hDlg, 105, "");
+        SetDlgItemText(hDlg, 106, "");
+        SetFocus(NewEdit);
+        return FALSE;
+    }
+    EndDialog(hDlg, 1);
+    EncodePassword(newText);
+    WritePrivateProfileString(SaverTexts.PasswordSection, SaverTexts.PasswordKey, newText, SaverTexts.ProfileFile);
+    ClearTexts(oldText, newText, retyped);
+    ClearPasswordBuffer(StoredPassword, sizeof StoredPassword);
+    QuitHelpIfStarted(hDlg);
+    return TRUE;
+}
+
+static void OldFieldChanged(HWND hDlg) {
+    char text[21];
+    GetDlgItemText(hDlg, 104, text, sizeof text);
+    EnableNewFields(text[0] != 0);
+    ClearPasswordBuffer(text, sizeof text);
+}
+
+static void NewFieldChanged(HWND hDlg) {
+    if (PasswordStored()) {
+        EnableWindow(OkButton, TRUE);
+        return;
+    }
+    char text[21];
+    GetDlgItemText(hDlg, 105, text, sizeof text);
+    BOOL typed = text[0] != 0;
+    ClearPasswordBuffer(text, sizeof text);
+    SendMessage(hDlg, DM_SETDEFID, typed ? IDOK : IDCANCEL, 0);
+    EnableWindow(OkButton, typed);
+}
+
+static void RequestHelp(HWND hDlg) {
+    HelpStarted = static_cast<WORD>(WinHelp(hDlg, SaverTexts.HelpFile, HELP_CONTEXT, 9000));
+    if (!HelpStarted) MessageBox(hDlg, SaverTexts.HelpMemoryText, SaverTitle, MB_OK);
+}
+
+static BOOL ChangeCommand(HWND hDlg, WPARAM id) {
+    switch (id) {
+    case IDOK: return ChangeOk(hDlg);
+    case IDCANCEL:
+        EndDialog(hDlg, 0);
+        ClearPasswordBuffer(StoredPassword, sizeof StoredPassword);
+        QuitHelpIfStarted(hDlg);
+        return FALSE;
+    case 104: OldFieldChanged(hDlg); return FALSE;
+    case 105: NewFieldChanged(hDlg); return FALSE;
+    case 109: RequestHelp(hDlg); return FALSE;
+    }
+    return FALSE;
+}
+
+BOOL DLGCHANGEPASSWORD(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    if (message == WM_INITDIALOG) return ChangeInit(hDlg);
+    if (message == WM_COMMAND) return ChangeCommand(hDlg, wParam);
+    if (SaverHelpMessage && message == SaverHelpMessage) RequestHelp(hDlg);
+    return FALSE;
+}

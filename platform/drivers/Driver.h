@@ -1,0 +1,79 @@
+// The narrow interface that a display driver fills. The platform core sees only this;
+// a driver never sees the core's windows or handles.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// 32-bit XRGB pixels, row after row, no padding.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> data;
+    uint32_t& at(int x, int y) { return data[static_cast<size_t>(y) * width + x]; }
+    uint32_t at(int x, int y) const { return data[static_cast<size_t>(y) * width + x]; }
+};
+
+struct ScreenRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+struct InputEvent {
+    enum Kind {
+        MouseMove,    // x, y: new cursor position in screen coordinates
+        ButtonDown,   // button 0 left, 1 right, 2 middle; x, y
+        ButtonUp,
+        KeyDown,      // vk: virtual-key code; repeat: auto-repeated press
+        KeyUp,
+        Char,         // ch: one character of the Windows ANSI set, typed
+        ScreenChanged,  // the screen's size changed (ScreenSize() tells the new one)
+        EndSession,   // the task must end: signal, window closed, display gone
+    };
+    Kind kind = MouseMove;
+    uint32_t timeMs = 0;
+    int x = 0, y = 0;
+    int button = 0;
+    uint16_t vk = 0;
+    bool repeat = false;
+    uint8_t ch = 0;
+};
+
+enum class DisplayMode {
+    Saver,    // one window over the whole screen
+    Desktop,  // a window showing a desktop on which dialogs appear
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    // Called once by RunTask before the entry point, with the mode the command line asks for.
+    virtual void Start(DisplayMode mode) = 0;
+    virtual void ScreenSize(int& width, int& height) = 0;
+    // The screen's picture before the program drew anything (the desktop); empty when unknown.
+    virtual Pixels InitialPicture() = 0;
+
+    // Milliseconds of the driver's clock, from an arbitrary start.
+    virtual uint32_t NowMs() = 0;
+    // Calendar time, seconds since 1970.
+    virtual int64_t CalendarTime() = 0;
+    // Blocks until an input event arrives or the clock reaches deadlineMs; returns true and
+    // fills event, or false at the deadline. deadlineMs == UINT32_MAX waits for input only.
+    virtual bool WaitEvent(uint32_t deadlineMs, InputEvent& event) = 0;
+
+    // The composed screen changed inside rect; the driver shows it.
+    virtual void Present(const Pixels& screen, const ScreenRect& rect) = 0;
+
+    virtual void SetCursorPos(int x, int y) = 0;
+    virtual void ShowCursor(bool visible) = 0;
+
+    // Plays a WAV file without waiting; false when it cannot.
+    virtual bool PlaySound(const std::string& path) = 0;
+    virtual bool SoundPlaying() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// Start-up of a task: what an executable's main() uses to boot the platform and run the
+// program's entry point. The program itself never includes this header.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "winapi.h"
+
+namespace platform {
+
+class Driver;
+
+// The program's entry point, called once with the values a new task gets.
+typedef int16_t (*TaskEntry)(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,
+                             int16_t showCommand);
+
+// The module as the executable embeds it: the compiled resource file and the module
+// definition text.
+struct ModuleImage {
+    const unsigned char* resources = nullptr;
+    size_t resourcesSize = 0;
+    const char* moduleDefinition = nullptr;
+};
+
+// Joins argv[1..] with single blanks: the command tail of the task.
+std::string CommandTail(int argc, char** argv);
+
+// Boots the platform on the given driver, runs entry with the command tail and returns its
+// result as the exit code. The driver outlives the call.
+int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail);
+
+}  // namespace platform
