@@ -68,6 +68,8 @@ public:
     // The composed screen changed inside rect; the driver shows it.
     virtual void Present(const Pixels& screen, const ScreenRect& rect) = 0;
 
+    // Where the cursor is when the task starts, asked once after Start.
+    virtual void InitialCursorPos(int& x, int& y) { x = 0, y = 0; }
     virtual void SetCursorPos(int x, int y) = 0;
     virtual void ShowCursor(bool visible) = 0;
 

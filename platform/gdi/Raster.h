@@ -9,6 +9,10 @@
 // - A line leaves out its last pixel.
 // - A polygon fills by the even-odd (ALTERNATE) or nonzero (WINDING) rule, sampling pixel
 //   centres.
+//   Its points name pixels, as a line's do: the edges run through the centres of those
+//   pixels, and a centre on an edge belongs to the polygon on the left and top edges only,
+//   so polygons that share an edge neither overlap nor leave a gap. The outline, one-pixel
+//   lines between consecutive points and back to the first, covers every corner.
 #pragma once
 
 #include <cstdint>

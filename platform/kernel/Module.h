@@ -17,12 +17,18 @@ struct ModuleExport {
 struct Module {
     std::string name;         // NAME of the module definition, e.g. "RUVADIDAV"
     std::string description;  // DESCRIPTION, e.g. "SCRNSAVE :Ruvadidav"
+    std::string exeType;      // EXETYPE, e.g. "WINDOWS 3.1"
+    bool protectedMode = false;  // PROTMODE
+    uint16_t heapSize = 0;    // HEAPSIZE, bytes
+    uint16_t stackSize = 0;   // STACKSIZE, bytes
     std::vector<ModuleExport> exports;
     ResourceDirectory resources;
 };
 
-// Parses a module definition text (NAME, DESCRIPTION, EXPORTS with "@ordinal"); false when
-// it is malformed.
+// Parses a module definition text (NAME, DESCRIPTION, EXETYPE, PROTMODE, HEAPSIZE,
+// STACKSIZE, EXPORTS with "@ordinal"; other statements are read past); false when it is
+// malformed: no NAME, an unquoted DESCRIPTION, a size above 65535, an export without an
+// ordinal from 1 to 65535, or a name or ordinal exported twice.
 bool ParseModuleDefinition(const std::string& text, Module& module);
 
 // The module of the running task. LoadModule replaces it.

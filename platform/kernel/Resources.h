@@ -58,6 +58,8 @@ public:
     std::optional<DialogTemplate> Dialog(const ResourceName& name) const;
     // The icon image nearest to 32x32 of an icon group; nullopt when missing or unreadable.
     std::optional<IconImage> Icon(const ResourceName& name) const;
+    // The undecoded bytes of a resource of a numbered type; nullptr when missing.
+    const std::vector<unsigned char>* Bytes(uint16_t type, const ResourceName& name) const;
 
 private:
     struct Raw {
@@ -68,6 +70,7 @@ private:
     std::vector<Raw> raw_;
     std::map<uint16_t, std::string> strings_;
     const Raw* Find(uint16_t type, const ResourceName& name) const;
+    void LoadStringBlock(const Raw& raw);
 };
 
 }  // namespace platform

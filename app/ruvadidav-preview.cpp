@@ -1,0 +1,128 @@
+// Renders the saver to a picture: runs its command line on the headless driver for a span
+// of virtual time and writes the screen, as it is at the end, as PNG.
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "framework/Frame.h"
+#include "gdi/Png.h"
+#include "module_image.h"
+#include "testing/Scenario.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: ruvadidav-preview [options] [command line...]\n"
+    "Runs the saver (command line \"/s\" unless given) in virtual time and writes the screen as PNG.\n"
+    "  --size WxH       screen size (default 1024x768)\n"
+    "  --ms N           virtual milliseconds to run (default 10000)\n"
+    "  --time T         calendar time, seconds since 1970 (default now)\n"
+    "  --desktop FILE   PNG picture of the screen before the saver starts\n"
+    "  --out FILE       the picture to write (default ruvadidav.png)\n"
+    "  --help           this text\n";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "ruvadidav-preview: %s\n", message.c_str());
+    return 2;
+}
+
+// A whole number in [low, high]; false for anything else.
+bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+    value = v;
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    long long w = 0, h = 0;
+    // Screen coordinates are 16-bit signed: nothing wider than 32767 fits.
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), 1, 32767, w) ||
+        !ParseNumber(text.substr(x + 1), 1, 32767, h))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// The file can be written: it exists and is writable, or its folder takes new files.
+bool Writable(const std::string& path) {
+    if (access(path.c_str(), F_OK) == 0) return access(path.c_str(), W_OK) == 0;
+    size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    return access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::testing::ScenarioOptions options;
+    options.calendarTime = static_cast<int64_t>(std::time(nullptr));
+    long long ms = 10000;
+    std::string out = "ruvadidav.png";
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--size") {
+            if (!value(v) || !ParseSize(v, options.width, options.height)) return Fail("bad --size (want WxH, each 1 to 32767)");
+        } else if (arg == "--ms") {
+            if (!value(v) || !ParseNumber(v, 0, UINT32_MAX - 1, ms)) return Fail("bad --ms (want 0 or more milliseconds)");
+        } else if (arg == "--time") {
+            long long t = 0;
+            if (!value(v) || !ParseNumber(v, 0, LLONG_MAX, t)) return Fail("bad --time (want seconds since 1970)");
+            options.calendarTime = t;
+        } else if (arg == "--desktop") {
+            if (!value(v)) return Fail("--desktop needs a file");
+            if (!platform::ReadPng(v, options.desktop)) return Fail("cannot read desktop picture " + v);
+        } else if (arg == "--out") {
+            if (!value(v) || v.empty()) return Fail("--out needs a file");
+            out = v;
+        } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+            return Fail("unknown option " + arg + " (see --help)");
+        } else {
+            words.push_back(arg);
+        }
+    }
+    std::string tail = "/s";
+    if (!words.empty()) {
+        tail.clear();
+        for (size_t i = 0; i < words.size(); ++i) tail += (i ? " " : "") + words[i];
+    }
+    // Fail before the run, not after it, when the picture cannot be written.
+    if (!Writable(out)) return Fail("cannot write " + out);
+
+    // The saver keeps its settings in the user's Windows directory: the scenario must not
+    // put it in a temporary one.
+    const char* windowsDir = std::getenv("RUVADIDAV_WINDOWS_DIR");
+    std::string keptDir = windowsDir ? windowsDir : "";
+    options.endMs = static_cast<uint32_t>(ms) + 1;
+    platform::testing::Scenario scenario(options);
+    if (windowsDir) setenv("RUVADIDAV_WINDOWS_DIR", keptDir.c_str(), 1);
+    else unsetenv("RUVADIDAV_WINDOWS_DIR");
+
+    bool written = false;
+    scenario.At(static_cast<uint32_t>(ms), [&] { written = scenario.SavePng(out); });
+    scenario.Run(SaverMain, EmbeddedModule(), tail);
+    if (!written) written = scenario.SavePng(out);
+    if (!written) return Fail("cannot write " + out);
+    return 0;
+}

@@ -1,0 +1,106 @@
+#include "drivers/headless/HeadlessDriver.h"
+
+#include <algorithm>
+
+namespace platform {
+
+HeadlessDriver::HeadlessDriver(HeadlessOptions options)
+    : options_(std::move(options)), now_(options_.startMs), cursorX_(options_.cursorX), cursorY_(options_.cursorY) {
+    screen_.width = std::max(options_.width, 0);
+    screen_.height = std::max(options_.height, 0);
+    screen_.data.assign(static_cast<size_t>(screen_.width) * screen_.height, 0);
+}
+
+void HeadlessDriver::Script(const InputEvent& event) { script_.emplace(event.timeMs, Item{event, nullptr}); }
+
+void HeadlessDriver::ScriptAction(uint32_t atMs, std::function<void()> action) {
+    Item item;
+    item.event.timeMs = atMs;
+    item.action = std::move(action);
+    script_.emplace(atMs, std::move(item));
+}
+
+void HeadlessDriver::Start(DisplayMode mode) {
+    started_ = true;
+    mode_ = mode;
+}
+
+void HeadlessDriver::ScreenSize(int& width, int& height) {
+    width = screen_.width;
+    height = screen_.height;
+}
+
+Pixels HeadlessDriver::InitialPicture() { return options_.desktop; }
+
+int64_t HeadlessDriver::CalendarTime() { return options_.calendarTime + (now_ - options_.startMs) / 1000; }
+
+bool HeadlessDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
+    // Once ended, the session stays ended: every wait says so at once.
+    if (ended_) {
+        event = InputEvent{};
+        event.kind = InputEvent::EndSession;
+        event.timeMs = now_;
+        return true;
+    }
+    uint32_t until = std::max(deadlineMs, now_);
+    if (!script_.empty() && script_.begin()->first <= until && script_.begin()->first <= options_.endMs) {
+        now_ = std::max(now_, script_.begin()->first);
+        // Popped before it runs: an action may itself wait for events (a nested loop).
+        Item item = std::move(script_.begin()->second);
+        script_.erase(script_.begin());
+        if (item.action) {
+            item.action();
+            return false;
+        }
+        event = item.event;
+        event.timeMs = now_;
+        if (event.kind == InputEvent::MouseMove || event.kind == InputEvent::ButtonDown ||
+            event.kind == InputEvent::ButtonUp) {
+            cursorX_ = std::clamp(event.x, 0, std::max(screen_.width - 1, 0));
+            cursorY_ = std::clamp(event.y, 0, std::max(screen_.height - 1, 0));
+        }
+        return true;
+    }
+    // Nothing more will come before the end: a wait without deadline ends the session
+    // rather than wait forever.
+    if (options_.endMs <= until || (deadlineMs == UINT32_MAX && script_.empty())) {
+        now_ = std::max(now_, std::min(options_.endMs, until));
+        ended_ = true;
+        event = InputEvent{};
+        event.kind = InputEvent::EndSession;
+        event.timeMs = now_;
+        return true;
+    }
+    now_ = until;
+    return false;
+}
+
+void HeadlessDriver::Present(const Pixels& screen, const ScreenRect& rect) {
+    if (screen.width != screen_.width || screen.height != screen_.height) {
+        screen_ = screen;
+        return;
+    }
+    int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
+    int right = std::min(rect.right, screen_.width), bottom = std::min(rect.bottom, screen_.height);
+    for (int y = top; y < bottom; ++y)
+        std::copy(screen.data.begin() + static_cast<long>(y) * screen.width + left,
+                  screen.data.begin() + static_cast<long>(y) * screen.width + right,
+                  screen_.data.begin() + static_cast<long>(y) * screen_.width + left);
+}
+
+void HeadlessDriver::InitialCursorPos(int& x, int& y) {
+    x = cursorX_;
+    y = cursorY_;
+}
+
+void HeadlessDriver::SetCursorPos(int x, int y) {
+    cursorX_ = x;
+    cursorY_ = y;
+}
+
+bool HeadlessDriver::PlaySound(const std::string& path) {
+    sounds_.push_back(path);
+    return true;
+}
+
+}  // namespace platform

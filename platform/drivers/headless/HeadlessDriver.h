@@ -1,0 +1,76 @@
+// A driver without a display, for tests and for rendering pictures: virtual time, a
+// scripted user, and a record of what the program showed and asked for.
+//
+// Time is virtual milliseconds. Waiting costs nothing: WaitEvent jumps the clock to the
+// next scripted event or to the deadline at once. At the end time the session ends.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drivers/Driver.h"
+
+namespace platform {
+
+struct HeadlessOptions {
+    int width = 1024, height = 768;
+    uint32_t startMs = 0;
+    int64_t calendarTime = 1700000000;
+    int cursorX = 0, cursorY = 0;
+    Pixels desktop;                // the screen before the task; empty: the platform's desktop colour
+    uint32_t endMs = UINT32_MAX;   // clock time at which the session ends
+};
+
+class HeadlessDriver : public Driver {
+public:
+    explicit HeadlessDriver(HeadlessOptions options = {});
+
+    // Script: an input event at a clock time (event.timeMs), or an action that runs inside
+    // the task when the clock gets there. Items of the same time keep their order.
+    void Script(const InputEvent& event);
+    void ScriptAction(uint32_t atMs, std::function<void()> action);
+    void SetEnd(uint32_t endMs) { options_.endMs = endMs; }
+
+    // What the task did.
+    const Pixels& Presented() const { return screen_; }
+    bool CursorVisible() const { return cursorVisible_; }
+    int CursorX() const { return cursorX_; }
+    int CursorY() const { return cursorY_; }
+    const std::vector<std::string>& SoundRequests() const { return sounds_; }
+    bool Started() const { return started_; }
+    DisplayMode Mode() const { return mode_; }
+
+    void Start(DisplayMode mode) override;
+    void ScreenSize(int& width, int& height) override;
+    Pixels InitialPicture() override;
+    uint32_t NowMs() override { return now_; }
+    int64_t CalendarTime() override;
+    bool WaitEvent(uint32_t deadlineMs, InputEvent& event) override;
+    void Present(const Pixels& screen, const ScreenRect& rect) override;
+    void InitialCursorPos(int& x, int& y) override;
+    void SetCursorPos(int x, int y) override;
+    void ShowCursor(bool visible) override { cursorVisible_ = visible; }
+    bool PlaySound(const std::string& path) override;
+    bool SoundPlaying() override { return false; }
+
+private:
+    struct Item {
+        InputEvent event;
+        std::function<void()> action;  // set for an action
+    };
+    HeadlessOptions options_;
+    std::multimap<uint32_t, Item> script_;
+    uint32_t now_;
+    bool ended_ = false;
+    bool started_ = false;
+    DisplayMode mode_ = DisplayMode::Desktop;
+    Pixels screen_;
+    bool cursorVisible_ = true;
+    int cursorX_, cursorY_;
+    std::vector<std::string> sounds_;
+};
+
+}  // namespace platform

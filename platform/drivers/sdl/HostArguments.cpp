@@ -1,0 +1,67 @@
+// The command-line words and the environment variable through which a screen-saver host
+// tells us where to draw.
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "drivers/sdl/SdlDriver.h"
+
+namespace platform {
+
+bool ParseWindowId(const std::string& text, uint64_t& id) {
+    if (text.empty() || text[0] == '-' || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])))
+        return false;
+    bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* digits = text.c_str() + (hex ? 2 : 0);
+    // strtoull would accept a sign or blanks after "0x"; we want digits only.
+    if (!std::isxdigit(static_cast<unsigned char>(digits[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long value = std::strtoull(digits, &end, hex ? 16 : 10);
+    if (errno != 0 || *end != '\0' || value == 0) return false;
+    id = value;
+    return true;
+}
+
+bool ParseHostArguments(int& argc, char** argv, SdlOptions& options, std::string& error) {
+    SdlOptions found = options;
+    if (const char* env = std::getenv("XSCREENSAVER_WINDOW"); env && *env) {
+        if (!ParseWindowId(env, found.windowId)) {
+            error = std::string("XSCREENSAVER_WINDOW is not a window id: \"") + env + "\"";
+            return false;
+        }
+        found.embedded = true;
+    }
+    std::vector<char*> kept;
+    if (argc > 0) kept.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const char* word = argv[i];
+        if (std::strcmp(word, "-root") == 0 || std::strcmp(word, "--root") == 0) {
+            found.embedded = true;
+            found.useRoot = true;
+        } else if (std::strcmp(word, "-window-id") == 0 || std::strcmp(word, "--window-id") == 0) {
+            if (i + 1 >= argc) {
+                error = std::string(word) + " needs a window id";
+                return false;
+            }
+            const char* value = argv[++i];
+            if (!ParseWindowId(value, found.windowId)) {
+                error = std::string(word) + " needs a window id, hex (0x...) or decimal, not \"" + value + "\"";
+                return false;
+            }
+            found.embedded = true;
+            found.useRoot = false;
+        } else {
+            kept.push_back(argv[i]);
+        }
+    }
+    for (size_t i = 0; i < kept.size(); ++i) argv[i] = kept[i];
+    argc = static_cast<int>(kept.size());
+    if (argc >= 0 && argv) argv[argc] = nullptr;
+    options = found;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,340 @@
+#include "drivers/sdl/SdlWindowDriver.h"
+
+#include <SDL.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "drivers/sdl/DesktopCapture.h"
+#include "drivers/sdl/KeyMap.h"
+#include "drivers/sdl/ScreenGeometry.h"
+#include "drivers/sdl/SignalWatch.h"
+#include "drivers/sdl/TypedText.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kDesktopWidth = 640;
+constexpr int kDesktopHeight = 480;
+
+std::vector<ScreenRect> DisplayBounds() {
+    std::vector<ScreenRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.x + r.w, r.y + r.h});
+    }
+    return displays;
+}
+
+}  // namespace
+
+SdlWindowDriver::SdlWindowDriver() = default;
+
+SdlWindowDriver::~SdlWindowDriver() {
+    StopSignalBridge();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindowDriver::Start(DisplayMode mode) {
+    mode_ = mode;
+    // The window surface (shared memory under X11) is far cheaper than a renderer for the
+    // small rectangles we present; the hint must be set before the window is made.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    StartSignalBridge();
+    if (mode == DisplayMode::Saver)
+        StartSaver();
+    else
+        StartDesktop();
+    if (!window_) return;
+    SDL_StartTextInput();
+}
+
+void SdlWindowDriver::StartSaver() {
+    SDL_DisableScreenSaver();
+    bounds_ = UnionOfDisplays(DisplayBounds());
+    if (bounds_.empty()) return Fail("no display to cover");
+    width_ = bounds_.right - bounds_.left;
+    height_ = bounds_.bottom - bounds_.top;
+    // The desktop is read before our window covers it.
+    initial_ = DesktopCapture::ReadRoot(bounds_);
+    SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow("Ruvadidav", bounds_.left, bounds_.top, width_, height_, flags);
+    if (!window_) return Fail("cannot make the saver window");
+    SDL_RaiseWindow(window_);
+    SDL_ShowCursor(SDL_DISABLE);
+    Grab();
+}
+
+void SdlWindowDriver::Grab() {
+    // SDL grabs only while the window has the input focus; ask for it and give the server a
+    // moment to answer, keeping every event in SDL's queue.
+    SDL_SetWindowInputFocus(window_);
+    for (int i = 0; i < 50 && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS); ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(10);
+    }
+    // SDL keeps the grab flag whatever the server answers, but leaves a refusal in its error
+    // text.
+    SDL_ClearError();
+    SDL_SetWindowGrab(window_, SDL_TRUE);
+    SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+    const char* error = SDL_GetError();
+    if (!SDL_GetWindowGrab(window_) || (error && *error))
+        std::fprintf(stderr, "ruvadidav: could not grab the keyboard and pointer: %s\n",
+                     error && *error ? error : "the window has no input focus");
+}
+
+void SdlWindowDriver::StartDesktop() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_EnableScreenSaver();
+    width_ = kDesktopWidth;
+    height_ = kDesktopHeight;
+    SDL_DisplayMode display;
+    if (SDL_GetDesktopDisplayMode(0, &display) == 0)
+        scale_ = DesktopScale(display.w, display.h, kDesktopWidth, kDesktopHeight);
+    window_ = SDL_CreateWindow("Ruvadidav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width_ * scale_, height_ * scale_, SDL_WINDOW_SHOWN);
+    if (!window_) return Fail("cannot make the desktop window");
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    bounds_ = {x, y, x + width_ * scale_, y + height_ * scale_};
+}
+
+void SdlWindowDriver::Fail(const char* what) {
+    std::fprintf(stderr, "ruvadidav: %s: %s\n", what, SDL_GetError());
+    // The task ends at its first wait instead of running blind.
+    Push(InputEvent::EndSession, NowMs());
+}
+
+void SdlWindowDriver::ScreenSize(int& width, int& height) {
+    width = width_;
+    height = height_;
+}
+
+Pixels SdlWindowDriver::InitialPicture() { return initial_; }
+
+uint32_t SdlWindowDriver::NowMs() { return SDL_GetTicks(); }
+
+int64_t SdlWindowDriver::CalendarTime() { return static_cast<int64_t>(std::time(nullptr)); }
+
+bool SdlWindowDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
+    for (;;) {
+        if (!pending_.empty()) {
+            event = pending_.front();
+            pending_.pop_front();
+            return true;
+        }
+        SDL_Event e;
+        int got = 0;
+        if (deadlineMs == UINT32_MAX) {
+            got = SDL_WaitEvent(&e);
+            // A wait that fails would fail again at once: end rather than spin.
+            if (!got) {
+                Fail("waiting for input failed");
+                continue;
+            }
+        } else {
+            uint32_t now = NowMs();
+            if (now >= deadlineMs) return false;
+            got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(deadlineMs - now, INT_MAX)));
+        }
+        if (!got) continue;
+        Translate(e);
+        while (SDL_PollEvent(&e)) Translate(e);
+    }
+}
+
+void SdlWindowDriver::Push(InputEvent::Kind kind, uint32_t timeMs) {
+    if (kind == InputEvent::EndSession) {
+        if (ended_) return;
+        ended_ = true;
+    }
+    InputEvent event;
+    event.kind = kind;
+    event.timeMs = timeMs;
+    pending_.push_back(event);
+}
+
+void SdlWindowDriver::PushPointer(InputEvent::Kind kind, uint32_t timeMs, int x, int y, int button) {
+    InputEvent event;
+    event.kind = kind;
+    event.timeMs = timeMs;
+    event.x = std::clamp(x / scale_, 0, width_ - 1);
+    event.y = std::clamp(y / scale_, 0, height_ - 1);
+    event.button = button;
+    pending_.push_back(event);
+}
+
+void SdlWindowDriver::Translate(const SDL_Event& e) {
+    uint32_t t = e.common.timestamp;
+    switch (e.type) {
+    case SDL_QUIT:
+        Push(InputEvent::EndSession, t);
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) Push(InputEvent::EndSession, t);
+        // The surface keeps its picture; showing it again is all an exposure needs.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED && window_) SDL_UpdateWindowSurface(window_);
+        break;
+    case SDL_DISPLAYEVENT:
+        FollowDisplays();
+        break;
+    case SDL_MOUSEMOTION:
+        PushPointer(InputEvent::MouseMove, t, e.motion.x, e.motion.y, 0);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+                   : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        if (button < 0) break;
+        PushPointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown : InputEvent::ButtonUp, t,
+                    e.button.x, e.button.y, button);
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        uint16_t vk = VirtualKeyFromSdl(e.key.keysym.sym);
+        if (!vk) break;
+        InputEvent key;
+        key.kind = e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp;
+        key.timeMs = t;
+        key.vk = vk;
+        key.repeat = e.key.repeat != 0;
+        pending_.push_back(key);
+        // SDL types no text for these keys; Windows makes a character of each press.
+        if (uint8_t ch = ControlCharForKey(vk); ch && e.type == SDL_KEYDOWN) {
+            InputEvent typed;
+            typed.kind = InputEvent::Char;
+            typed.timeMs = t;
+            typed.ch = ch;
+            pending_.push_back(typed);
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        for (char c : AnsiFromUtf8(e.text.text)) {
+            InputEvent typed;
+            typed.kind = InputEvent::Char;
+            typed.timeMs = t;
+            typed.ch = static_cast<uint8_t>(c);
+            pending_.push_back(typed);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlWindowDriver::FollowDisplays() {
+    if (mode_ != DisplayMode::Saver || !window_) return;
+    ScreenRect all = UnionOfDisplays(DisplayBounds());
+    if (all.empty()) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    bool sameShape = all.left == bounds_.left && all.top == bounds_.top && all.right == bounds_.right &&
+                     all.bottom == bounds_.bottom;
+    if (sameShape && x == all.left && y == all.top && w == width_ && h == height_) return;
+    bounds_ = all;
+    SDL_SetWindowPosition(window_, all.left, all.top);
+    if (sameShape) return;
+    width_ = all.right - all.left;
+    height_ = all.bottom - all.top;
+    SDL_SetWindowSize(window_, width_, height_);
+    Push(InputEvent::ScreenChanged, NowMs());
+}
+
+void SdlWindowDriver::Present(const Pixels& screen, const ScreenRect& rect) {
+    if (!window_) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    int limitW = std::min({screen.width, width_, surface->w / scale_});
+    int limitH = std::min({screen.height, height_, surface->h / scale_});
+    ScreenRect r = ClipToScreen(rect, limitW, limitH);
+    if (r.empty() || screen.data.size() < static_cast<size_t>(screen.width) * screen.height) return;
+    int w = r.right - r.left, h = r.bottom - r.top;
+    const void* source = &screen.data[static_cast<size_t>(r.top) * screen.width + r.left];
+    int sourcePitch = screen.width * 4;
+    std::vector<uint32_t> enlarged;
+    if (scale_ > 1) {
+        // Each pixel becomes a scale x scale block.
+        int ew = w * scale_;
+        enlarged.resize(static_cast<size_t>(ew) * h * scale_);
+        for (int y = 0; y < h; ++y) {
+            uint32_t* row = &enlarged[static_cast<size_t>(y) * scale_ * ew];
+            for (int x = 0; x < w; ++x) std::fill_n(row + x * scale_, scale_, screen.at(r.left + x, r.top + y));
+            for (int k = 1; k < scale_; ++k) std::copy_n(row, ew, row + static_cast<size_t>(k) * ew);
+        }
+        source = enlarged.data();
+        sourcePitch = ew * 4;
+    }
+    SDL_Rect target = {r.left * scale_, r.top * scale_, w * scale_, h * scale_};
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    auto* destination = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(target.y) * surface->pitch +
+                        static_cast<size_t>(target.x) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(target.w, target.h, SDL_PIXELFORMAT_RGB888, source, sourcePitch, surface->format->format,
+                      destination, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+}
+
+void SdlWindowDriver::InitialCursorPos(int& x, int& y) {
+    int gx = 0, gy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    x = std::clamp((gx - bounds_.left) / scale_, 0, width_ - 1);
+    y = std::clamp((gy - bounds_.top) / scale_, 0, height_ - 1);
+}
+
+void SdlWindowDriver::SetCursorPos(int x, int y) {
+    if (window_) SDL_WarpMouseInWindow(window_, x * scale_ + scale_ / 2, y * scale_ + scale_ / 2);
+}
+
+void SdlWindowDriver::ShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+bool SdlWindowDriver::PlaySound(const std::string& path) { return sound_.Play(path); }
+
+bool SdlWindowDriver::SoundPlaying() { return sound_.Playing(); }
+
+void SdlWindowDriver::StartSignalBridge() {
+    if (bridge_.joinable() || !SignalWatch::Install()) return;
+    stopFd_ = eventfd(0, EFD_CLOEXEC);
+    if (stopFd_ < 0) return;
+    // SDL waits on its own descriptors, not on our pipe: a small thread turns a signal into
+    // SDL_QUIT, which SDL_PushEvent delivers to the waiting thread at once. Each driver has
+    // its own stop descriptor, since the signal pipe is shared by the process.
+    bridge_ = std::thread([this] {
+        pollfd watch[2] = {{SignalWatch::ReadFd(), POLLIN, 0}, {stopFd_, POLLIN, 0}};
+        for (;;) {
+            if (poll(watch, 2, -1) < 0) continue;
+            if (watch[1].revents) return;
+            if (SignalWatch::Raised()) {
+                SDL_Event quit = {};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+                return;
+            }
+            SignalWatch::Drain();
+        }
+    });
+}
+
+void SdlWindowDriver::StopSignalBridge() {
+    if (bridge_.joinable()) {
+        uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = write(stopFd_, &one, sizeof one);
+        bridge_.join();
+    }
+    if (stopFd_ >= 0) close(stopFd_);
+    stopFd_ = -1;
+}
+
+}  // namespace platform

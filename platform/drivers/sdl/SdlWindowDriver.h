@@ -1,0 +1,60 @@
+// The driver that shows the screen in an SDL window of our own: over every monitor in saver
+// mode, or as a 640x480 desktop (enlarged by a whole factor on large displays) otherwise.
+#pragma once
+
+#include <deque>
+#include <thread>
+
+#include "drivers/Driver.h"
+#include "drivers/sdl/SdlSound.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class SdlWindowDriver : public Driver {
+public:
+    // SDL's video must be started already (MakeSdlDriver does it).
+    SdlWindowDriver();
+    ~SdlWindowDriver() override;
+
+    void Start(DisplayMode mode) override;
+    void ScreenSize(int& width, int& height) override;
+    Pixels InitialPicture() override;
+    uint32_t NowMs() override;
+    int64_t CalendarTime() override;
+    bool WaitEvent(uint32_t deadlineMs, InputEvent& event) override;
+    void Present(const Pixels& screen, const ScreenRect& rect) override;
+    void InitialCursorPos(int& x, int& y) override;
+    void SetCursorPos(int x, int y) override;
+    void ShowCursor(bool visible) override;
+    bool PlaySound(const std::string& path) override;
+    bool SoundPlaying() override;
+
+private:
+    void StartSaver();
+    void StartDesktop();
+    void Grab();
+    void Fail(const char* what);
+    void Translate(const SDL_Event& e);
+    void Push(InputEvent::Kind kind, uint32_t timeMs);
+    void PushPointer(InputEvent::Kind kind, uint32_t timeMs, int x, int y, int button);
+    void FollowDisplays();
+    void StartSignalBridge();
+    void StopSignalBridge();
+
+    SDL_Window* window_ = nullptr;
+    DisplayMode mode_ = DisplayMode::Desktop;
+    ScreenRect bounds_;  // the window's place on the display, in display pixels
+    int width_ = 640, height_ = 480;
+    int scale_ = 1;
+    bool ended_ = false;  // EndSession was queued
+    Pixels initial_;
+    std::deque<InputEvent> pending_;
+    SdlSound sound_;
+    std::thread bridge_;
+    int stopFd_ = -1;  // wakes the bridge thread to end it
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// The driver that draws into a window a screen-saver host gives us (xscreensaver's window,
+// or the root window), through Xlib. The host owns the input and ends us with SIGTERM; we
+// only follow the window's size and repaint what the server asks us to.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <deque>
+
+#include "drivers/Driver.h"
+#include "drivers/sdl/SdlDriver.h"
+#include "drivers/sdl/SdlSound.h"
+
+namespace platform {
+
+class XEmbedDriver : public Driver {
+public:
+    // Takes over display, an open connection, and closes it at the end.
+    XEmbedDriver(Display* display, const SdlOptions& options);
+    ~XEmbedDriver() override;
+
+    void Start(DisplayMode mode) override;
+    void ScreenSize(int& width, int& height) override;
+    Pixels InitialPicture() override;
+    uint32_t NowMs() override;
+    int64_t CalendarTime() override;
+    bool WaitEvent(uint32_t deadlineMs, InputEvent& event) override;
+    void Present(const Pixels& screen, const ScreenRect& rect) override;
+    void InitialCursorPos(int& x, int& y) override;
+    void SetCursorPos(int x, int y) override;
+    void ShowCursor(bool visible) override;
+    bool PlaySound(const std::string& path) override;
+    bool SoundPlaying() override;
+
+private:
+    void MakeImage();
+    void PutArea(const ScreenRect& rect);
+    void HandleXEvent(const XEvent& e);
+    void End(const char* why);
+    void Push(InputEvent::Kind kind);
+
+    Display* display_;
+    SdlOptions options_;
+    Window target_ = 0;
+    Visual* visual_ = nullptr;
+    int depth_ = 0;
+    GC gc_ = nullptr;
+    XImage* image_ = nullptr;  // our copy of the window's picture, in the visual's format
+    int width_ = 0, height_ = 0;
+    bool ended_ = false;
+    Pixels initial_;
+    std::deque<InputEvent> pending_;
+    SdlSound sound_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace platform

@@ -1,0 +1,121 @@
+// A manual check of the SDL driver: shows a test pattern, then a red square that moves one
+// step per second, and prints every event it gets until the session ends.
+//   ruvadidav-sdl-check [--desktop] [--seconds N] [--sound FILE] [--save-initial FILE.ppm]
+//                       [-root | -window-id ID]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "drivers/sdl/SdlDriver.h"
+
+using platform::InputEvent;
+
+namespace {
+
+const char* KindName(InputEvent::Kind kind) {
+    static const char* const names[] = {"MouseMove", "ButtonDown", "ButtonUp", "KeyDown",
+                                        "KeyUp", "Char", "ScreenChanged", "EndSession"};
+    return names[kind];
+}
+
+void Paint(platform::Pixels& screen, int w, int h) {
+    screen.width = w;
+    screen.height = h;
+    screen.data.assign(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t r = static_cast<uint32_t>(x * 255 / (w > 1 ? w - 1 : 1));
+            uint32_t g = static_cast<uint32_t>(y * 255 / (h > 1 ? h - 1 : 1));
+            uint32_t b = ((x / 32 + y / 32) % 2) ? 0xFF : 0x40;
+            screen.at(x, y) = (r << 16) | (g << 8) | b;
+        }
+}
+
+void Square(platform::Pixels& screen, int step, platform::Driver& driver) {
+    int size = 64;
+    int x0 = (step * size) % (screen.width > size ? screen.width - size : 1);
+    platform::ScreenRect r = {x0, 16, x0 + size, 16 + size};
+    for (int y = r.top; y < r.bottom && y < screen.height; ++y)
+        for (int x = r.left; x < r.right && x < screen.width; ++x) screen.at(x, y) = 0xFF0000;
+    driver.Present(screen, r);
+}
+
+// A binary PPM, which the image tools read, of the picture the driver found at start.
+void SavePpm(const platform::Pixels& picture, const char* path) {
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return;
+    std::fprintf(f, "P6\n%d %d\n255\n", picture.width, picture.height);
+    for (uint32_t p : picture.data) {
+        unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                static_cast<unsigned char>(p)};
+        std::fwrite(rgb, 1, 3, f);
+    }
+    std::fclose(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::SdlOptions options;
+    std::string error;
+    if (!platform::ParseHostArguments(argc, argv, options, error)) {
+        std::fprintf(stderr, "ruvadidav-sdl-check: %s\n", error.c_str());
+        return 2;
+    }
+    bool desktop = false;
+    int seconds = 0;
+    const char* sound = nullptr;
+    const char* saveInitial = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--desktop")) desktop = true;
+        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--sound") && i + 1 < argc) sound = argv[++i];
+        else if (!std::strcmp(argv[i], "--save-initial") && i + 1 < argc) saveInitial = argv[++i];
+    }
+    if (!options.embedded && !platform::DisplayAvailable()) {
+        std::fprintf(stderr, "ruvadidav-sdl-check: no display\n");
+        return 1;
+    }
+    auto driver = platform::MakeSdlDriver(options);
+    if (!driver) return 1;
+    driver->Start(desktop ? platform::DisplayMode::Desktop : platform::DisplayMode::Saver);
+    int w = 0, h = 0;
+    driver->ScreenSize(w, h);
+    platform::Pixels before = driver->InitialPicture();
+    std::printf("screen %dx%d, initial picture %dx%d", w, h, before.width, before.height);
+    if (!before.data.empty()) std::printf(", its first pixel %06x", before.data[0]);
+    std::printf("\n");
+    if (saveInitial && !before.data.empty()) SavePpm(before, saveInitial);
+    if (sound) std::printf("sound %s: %s\n", sound, driver->PlaySound(sound) ? "playing" : "cannot play");
+    platform::Pixels screen;
+    Paint(screen, w, h);
+    driver->Present(screen, {0, 0, w, h});
+    std::fflush(stdout);
+    uint32_t end = seconds > 0 ? driver->NowMs() + static_cast<uint32_t>(seconds) * 1000 : UINT32_MAX;
+    int step = 0;
+    uint32_t next = driver->NowMs() + 1000;
+    for (;;) {
+        InputEvent e;
+        uint32_t deadline = std::min(next, end);
+        if (!driver->WaitEvent(deadline, e)) {
+            if (driver->NowMs() >= end) break;
+            Square(screen, ++step, *driver);
+            if (sound) std::printf("sound still playing: %d\n", driver->SoundPlaying());
+            next += 1000;
+            std::fflush(stdout);
+            continue;
+        }
+        std::printf("%u %s x=%d y=%d button=%d vk=0x%02x repeat=%d ch=0x%02x\n", e.timeMs, KindName(e.kind), e.x, e.y,
+                    e.button, e.vk, e.repeat, e.ch);
+        std::fflush(stdout);
+        if (e.kind == InputEvent::ScreenChanged) {
+            driver->ScreenSize(w, h);
+            Paint(screen, w, h);
+            driver->Present(screen, {0, 0, w, h});
+        }
+        if (e.kind == InputEvent::EndSession) return 0;
+    }
+    std::printf("time is up\n");
+    return 0;
+}

@@ -1,0 +1,58 @@
+// Start-up of a task: boot, module, instance lock, driver, entry.
+#include <string>
+#include <vector>
+
+#include "gdi/Compositor.h"
+#include "kernel/FaultInjection.h"
+#include "kernel/InstanceLock.h"
+#include "kernel/Module.h"
+#include "kernel/TaskState.h"
+#include "user/ClassTable.h"
+#include "user/Cursor.h"
+#include "task.h"
+
+namespace platform {
+namespace {
+
+bool AsksForSaverMode(const std::string& tail) {
+    for (const char* text : {"/s", "-s", "s"})
+        if (lstrcmpi(tail.c_str(), text) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string CommandTail(int argc, char** argv) {
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) tail += ' ';
+        tail += argv[i];
+    }
+    return tail;
+}
+
+int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail) {
+    BootPlatform(driver);
+    // A module without resources or definition (as platform tests run) stays nameless;
+    // that is no reason to refuse the task.
+    LoadModule(module);
+
+    InstanceLock lock;
+    const std::string& lockPath = Faults().instanceLockPath;
+    bool first = lock.Acquire(lockPath.empty() ? InstanceLock::DefaultPath() : lockPath);
+
+    driver.Start(AsksForSaverMode(commandTail) ? DisplayMode::Saver : DisplayMode::Desktop);
+    Compositor::Get().Start(driver);
+    Cursor::Get().Start(driver);
+
+    // The entry gets a writable copy: the command line is the task's own buffer.
+    std::vector<char> line(commandTail.begin(), commandTail.end());
+    line.push_back('\0');
+    int result = entry ? entry(TaskState::Get().instance, first ? 0 : kOtherInstance, line.data(), SW_SHOWNORMAL) : 0;
+
+    Compositor::Get().PresentDirty();
+    ClassTable::Get().ReleaseTaskClasses();
+    return result;
+}
+
+}  // namespace platform

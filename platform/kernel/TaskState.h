@@ -1,0 +1,30 @@
+// What the platform knows of the running task: its driver and its instance handles.
+#pragma once
+
+#include "drivers/Driver.h"
+#include "winapi.h"
+
+namespace platform {
+
+// Handle values of the task's module. They lie outside every handle table's range.
+constexpr HINSTANCE kTaskInstance = 0x7E00;
+constexpr HINSTANCE kOtherInstance = 0x7E20;  // the previous instance, when one runs
+constexpr HMODULE kPenServicesModule = 0x7F00;
+
+class TaskState {
+public:
+    static TaskState& Get();
+
+    // The driver of the running task, or nullptr before boot.
+    Driver* driver = nullptr;
+    HINSTANCE instance = kTaskInstance;
+};
+
+// The running task's driver. Only valid while a task runs (RunTask boots it).
+Driver& CurrentDriver();
+bool TaskRunning();
+
+// Resets every service of the platform to its state at boot, on the given driver.
+void BootPlatform(Driver& driver);
+
+}  // namespace platform

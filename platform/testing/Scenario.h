@@ -1,0 +1,98 @@
+// Runs a task on the headless driver with a scripted user, in virtual time, and lets a
+// test look at what the user would see: the screen, the cursor, the objects left alive.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drivers/Driver.h"
+#include "kernel/LiveObjects.h"
+#include "task.h"
+#include "winapi.h"
+
+namespace platform {
+class HeadlessDriver;
+}
+
+namespace platform::testing {
+
+enum class Button { Left, Right, Middle };
+
+using LiveObjects = platform::LiveObjects;
+
+struct ScenarioOptions {
+    int width = 1024, height = 768;
+    int64_t calendarTime = 1700000000;  // seconds since 1970
+    int cursorX = 512, cursorY = 384;   // starting cursor position
+    Pixels desktop;                     // screen before the task; empty: a plain teal desktop (0x008080)
+    uint32_t endMs = 600000;            // the session ends at this virtual time if the task still runs
+};
+
+class Scenario {
+public:
+    explicit Scenario(ScenarioOptions options = {});  // makes a fresh temporary Windows directory and sets RUVADIDAV_WINDOWS_DIR to it
+    ~Scenario();                                      // removes that directory
+    Scenario(const Scenario&) = delete;
+    Scenario& operator=(const Scenario&) = delete;
+
+    const std::string& WindowsDir() const;
+    void WriteFile(const std::string& name, const std::string& bytes) const;  // in the Windows directory
+    std::string ReadFile(const std::string& name) const;                      // "" when missing
+
+    // The scripted user; ms is virtual time since the task started.
+    void MoveTo(uint32_t ms, int x, int y);
+    void ButtonDown(uint32_t ms, Button button);
+    void ButtonUp(uint32_t ms, Button button);
+    void Click(uint32_t ms, Button button);  // down at ms, up at ms + 1
+    void KeyDown(uint32_t ms, uint16_t vk, bool repeat = false);
+    void KeyUp(uint32_t ms, uint16_t vk);
+    // Down at ms (with the character it types, if any), up at ms + 1.
+    void Key(uint32_t ms, uint16_t vk);
+    // Each character as a key press with its WM_CHAR (Shift held for capitals), 2 ms apart.
+    void Type(uint32_t ms, const std::string& text);
+    // Runs inside the task when virtual time reaches ms: checks and platform calls.
+    void At(uint32_t ms, std::function<void()> action);
+    void EndAt(uint32_t ms);
+
+    // Runs entry with the module and the command tail on the headless driver; returns the
+    // exit code. Once per Scenario: a second call returns -1.
+    int Run(TaskEntry entry, const ModuleImage& module, const std::string& commandTail);
+
+    // Observations: valid in At() actions and after Run().
+    uint32_t Now() const;
+    const Pixels& Screen() const;  // the composed screen as last presented
+    uint32_t ScreenPixel(int x, int y) const;  // 0x00RRGGBB; 0xFFFFFFFF off the screen
+    bool SavePng(const std::string& path) const;
+    bool CursorVisible() const;
+    POINT Cursor() const;
+    LiveObjects Live() const;
+    const std::vector<std::string>& SoundRequests() const;
+
+    // Failure injection and stand-ins, set before Run().
+    void FailMakeProcInstance(int afterSuccesses = 0);
+    void FailRegisterWindowMessage();
+    void FailSetTimer();
+    void FailRegisterClass();
+    void FailCreateWindow();
+    void OtherInstanceRunning();
+    void InstallPenServices(void (*registerPenApp)(WORD flags, BOOL registering));
+
+private:
+    void Event(uint32_t ms, InputEvent event);
+    void Press(uint32_t ms, uint16_t vk, bool repeat, int ch);
+
+    ScenarioOptions options_;
+    std::unique_ptr<HeadlessDriver> driver_;
+    std::string windowsDir_;
+    std::string previousWindowsDir_;
+    bool hadWindowsDir_ = false;
+    int otherInstanceFd_ = -1;
+    bool ran_ = false;
+    int scriptX_, scriptY_;
+    bool scriptShift_ = false;
+};
+
+}  // namespace platform::testing

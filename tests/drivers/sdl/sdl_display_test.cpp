@@ -1,0 +1,153 @@
+// The driver on a real X display (scripts/xvfb-run.sh gives one); skipped without one.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include "drivers/sdl/SdlDriver.h"
+
+namespace platform {
+namespace {
+
+class SdlDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") || !DisplayAvailable()) GTEST_SKIP() << "no X display";
+    }
+
+    static Pixels Pattern(int w, int h, uint32_t salt) {
+        Pixels p;
+        p.width = w;
+        p.height = h;
+        p.data.resize(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) p.at(x, y) = ((x * 7 + salt) & 0xFF) << 16 | ((y * 3) & 0xFF) << 8 | (salt & 0xFF);
+        return p;
+    }
+
+    // Waits for the first event of kind, passing others; false at the deadline.
+    static bool WaitFor(Driver& driver, InputEvent::Kind kind, uint32_t deadline) {
+        InputEvent e;
+        while (driver.WaitEvent(deadline, e))
+            if (e.kind == kind) return true;
+        return false;
+    }
+
+    static int Differences(const Pixels& a, const Pixels& b, const ScreenRect& r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) n += a.at(x, y) != b.at(x, y);
+        return n;
+    }
+};
+
+TEST_F(SdlDisplay, TheSaverWindowShowsOnlyThePresentedRectangle) {
+    auto driver = MakeSdlDriver({});
+    ASSERT_TRUE(driver);
+    driver->Start(DisplayMode::Saver);
+    int w = 0, h = 0;
+    driver->ScreenSize(w, h);
+    ASSERT_GT(w, 100);
+    ASSERT_GT(h, 100);
+    Pixels screen = Pattern(w, h, 1);
+    driver->Present(screen, {0, 0, w, h});
+    Pixels shown = CaptureDisplay({0, 0, w, h});
+    ASSERT_EQ(shown.width, w);
+    EXPECT_EQ(Differences(shown, screen, {0, 0, w, h}), 0);
+
+    // The whole picture changes, but only a rectangle at the corner is presented.
+    Pixels next = Pattern(w, h, 99);
+    ScreenRect corner = {w - 40, h - 30, w + 10, h + 10};  // partly off the screen
+    driver->Present(next, corner);
+    shown = CaptureDisplay({0, 0, w, h});
+    EXPECT_EQ(Differences(shown, next, {w - 40, h - 30, w, h}), 0);
+    EXPECT_EQ(Differences(shown, screen, {0, 0, w, h - 30}), 0);
+    EXPECT_EQ(Differences(shown, screen, {0, h - 30, w - 40, h}), 0);
+}
+
+TEST_F(SdlDisplay, TheInitialPictureIsWhatTheDisplayShowedBefore) {
+    auto first = MakeSdlDriver({});
+    ASSERT_TRUE(first);
+    first->Start(DisplayMode::Saver);
+    int w = 0, h = 0;
+    first->ScreenSize(w, h);
+    Pixels screen = Pattern(w, h, 7);
+    first->Present(screen, {0, 0, w, h});
+    auto second = MakeSdlDriver({});
+    second->Start(DisplayMode::Saver);
+    Pixels before = second->InitialPicture();
+    ASSERT_EQ(before.width, w);
+    ASSERT_EQ(before.height, h);
+    EXPECT_EQ(Differences(before, screen, {0, 0, w, h}), 0);
+}
+
+TEST_F(SdlDisplay, TerminationEndsAWaitWithoutDeadline) {
+    auto driver = MakeSdlDriver({});
+    driver->Start(DisplayMode::Saver);
+    raise(SIGTERM);
+    EXPECT_TRUE(WaitFor(*driver, InputEvent::EndSession, UINT32_MAX));
+}
+
+TEST_F(SdlDisplay, SetCursorPosMovesTheRealPointer) {
+    for (DisplayMode mode : {DisplayMode::Saver, DisplayMode::Desktop}) {
+        SCOPED_TRACE(mode == DisplayMode::Saver ? "saver" : "desktop");
+        auto driver = MakeSdlDriver({});
+        driver->Start(mode);
+        driver->SetCursorPos(101, 57);
+        int x = -1, y = -1;
+        driver->InitialCursorPos(x, y);
+        EXPECT_EQ(x, 101);
+        EXPECT_EQ(y, 57);
+    }
+}
+
+TEST_F(SdlDisplay, AWaitEndsAtItsDeadline) {
+    auto driver = MakeSdlDriver({});
+    driver->Start(DisplayMode::Desktop);
+    int w = 0, h = 0;
+    driver->ScreenSize(w, h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    uint32_t deadline = driver->NowMs() + 100;
+    EXPECT_FALSE(WaitFor(*driver, InputEvent::EndSession, deadline));
+    EXPECT_GE(driver->NowMs(), deadline);
+}
+
+TEST_F(SdlDisplay, UnderAHostItDrawsIntoTheRootWindow) {
+    SdlOptions options;
+    options.embedded = options.useRoot = true;
+    auto driver = MakeSdlDriver(options);
+    ASSERT_TRUE(driver);
+    driver->Start(DisplayMode::Saver);
+    int w = 0, h = 0;
+    driver->ScreenSize(w, h);
+    ASSERT_GT(w, 0);
+    Pixels screen = Pattern(w, h, 42);
+    driver->Present(screen, {0, 0, w, h});
+    Pixels shown = CaptureDisplay({0, 0, w, h});
+    ASSERT_EQ(shown.width, w);
+    EXPECT_EQ(Differences(shown, screen, {0, 0, w, h}), 0);
+    raise(SIGTERM);
+    EXPECT_TRUE(WaitFor(*driver, InputEvent::EndSession, UINT32_MAX));
+}
+
+TEST_F(SdlDisplay, AHostWindowThatDoesNotExistEndsTheSession) {
+    SdlOptions options;
+    options.embedded = true;
+    options.windowId = 0x7ffffff0;
+    auto driver = MakeSdlDriver(options);
+    ASSERT_TRUE(driver);
+    driver->Start(DisplayMode::Saver);
+    InputEvent e;
+    ASSERT_TRUE(driver->WaitEvent(driver->NowMs() + 1000, e));
+    EXPECT_EQ(e.kind, InputEvent::EndSession);
+    driver->Present(Pattern(10, 10, 0), {0, 0, 10, 10});  // nothing to draw into: no crash
+}
+
+TEST_F(SdlDisplay, ASoundThatIsNoWaveIsRefused) {
+    auto driver = MakeSdlDriver({});
+    EXPECT_FALSE(driver->PlaySound("/nonexistent/sound.wav"));
+    EXPECT_FALSE(driver->SoundPlaying());
+}
+
+}  // namespace
+}  // namespace platform
