@@ -1,0 +1,240 @@
+// The change-password dialog, opened from the configuration dialog's Set Password...
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "password/Password.h"
+#include "support/DialogScript.h"
+
+namespace {
+
+using namespace saver_test;
+
+std::string EncodedText(std::string text) {
+    text.push_back('\0');
+    EncodePassword(text.data());
+    text.pop_back();
+    return text;
+}
+
+std::string Profile(const char* storedPassword) {
+    std::string p = SaverSection("PWProtected=1\n");
+    if (storedPassword) p += "[ScreenSaver]\nPassword=" + EncodedText(storedPassword) + "\n";
+    return p;
+}
+
+HWND ChangeDialog() {
+    HWND dlg = Window("Change Password");
+    return dlg && GetDlgItem(dlg, 105) ? dlg : 0;
+}
+
+// The message box the change-password dialog shows is the active window then.
+HWND MessageBoxUp() {
+    HWND active = GetActiveWindow();
+    return active && active != ChangeDialog() && !GetDlgItem(active, 101) ? active : 0;
+}
+
+BOOL Enabled(int id) { return IsWindowEnabled(GetDlgItem(ChangeDialog(), static_cast<int16_t>(id))); }
+int FocusedId() { return GetDlgCtrlID(GetFocus()); }
+WORD DefaultId() { return LOWORD(SendMessage(ChangeDialog(), DM_GETDEFID, 0, 0)); }
+
+// Tab four times from Speed to Set Password..., then Space: the dialog is up at the time returned.
+uint32_t OpenChangeDialog(Scenario& s) {
+    uint32_t t = Tabs(s, 100, 4);
+    s.Key(t, VK_SPACE);
+    return t + 20;
+}
+
+void CloseAll(Scenario& s, uint32_t t) {
+    s.Key(t, VK_ESCAPE);
+    s.Key(t + 10, VK_ESCAPE);
+}
+
+TEST(ChangePassword, WithoutAStoredPassword) {
+    Scenario s;
+    s.WriteFile("control.ini", Profile(nullptr));
+    uint32_t t = OpenChangeDialog(s);
+    s.At(t, [] {
+        ASSERT_NE(ChangeDialog(), 0);
+        EXPECT_FALSE(Enabled(104));
+        EXPECT_FALSE(Enabled(100));
+        EXPECT_TRUE(Enabled(105));
+        EXPECT_TRUE(Enabled(106));
+        EXPECT_FALSE(Enabled(IDOK));
+        EXPECT_EQ(DefaultId(), IDCANCEL);
+        EXPECT_EQ(FocusedId(), 105);
+    });
+    s.Type(t + 5, "a");
+    s.At(t + 20, [] {
+        EXPECT_TRUE(Enabled(IDOK));
+        EXPECT_EQ(DefaultId(), IDOK);
+    });
+    s.Key(t + 25, VK_BACK);
+    s.At(t + 40, [] {
+        EXPECT_FALSE(Enabled(IDOK));
+        EXPECT_EQ(DefaultId(), IDCANCEL);
+    });
+    // Enter with the new field empty ends the dialog as Cancel.
+    s.Key(t + 50, VK_RETURN);
+    s.At(t + 70, [] { EXPECT_EQ(ChangeDialog(), 0); });
+    CloseAll(s, t + 80);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_EQ(Stored("ScreenSaver", "Password"), "<absent>");
+}
+
+TEST(ChangePassword, WithAStoredPassword) {
+    Scenario s;
+    s.WriteFile("control.ini", Profile("secret"));
+    uint32_t t = OpenChangeDialog(s);
+    s.At(t, [] {
+        ASSERT_NE(ChangeDialog(), 0);
+        EXPECT_TRUE(Enabled(104));
+        for (int id : {105, 101, 106, 102}) EXPECT_FALSE(Enabled(id)) << id;
+        EXPECT_TRUE(Enabled(IDOK));
+        EXPECT_EQ(FocusedId(), 104);
+    });
+    s.Type(t + 5, "x");
+    s.At(t + 20, [] {
+        for (int id : {105, 101, 106, 102}) EXPECT_TRUE(Enabled(id)) << id;
+    });
+    s.Key(t + 25, VK_TAB);
+    s.Type(t + 30, "abc");
+    s.At(t + 45, [] { EXPECT_TRUE(Enabled(IDOK)) << "typing in the new field keeps OK"; });
+    s.KeyDown(t + 50, VK_SHIFT);
+    s.Key(t + 51, VK_TAB);
+    s.KeyUp(t + 53, VK_SHIFT);
+    s.Key(t + 60, VK_END);
+    s.Key(t + 63, VK_BACK);
+    s.At(t + 80, [] {
+        for (int id : {105, 101, 106, 102}) EXPECT_FALSE(Enabled(id)) << id;
+        EXPECT_EQ(ItemText(ChangeDialog(), 105), "abc") << "what they hold stays";
+    });
+    CloseAll(s, t + 90);
+    RunSaver(s, "/c");
+    EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("secret"));
+}
+
+TEST(ChangePassword, MismatchClearsBothNewFields) {
+    Scenario s;
+    s.WriteFile("control.ini", Profile(nullptr));
+    uint32_t t = OpenChangeDialog(s);
+    s.Type(t, "abc");
+    s.Key(t + 10, VK_TAB);
+    s.Type(t + 15, "abd");
+    s.Key(t + 25, VK_RETURN);
+    s.At(t + 40, [] { EXPECT_NE(MessageBoxUp(), 0); });
+    s.Key(t + 50, VK_RETURN);
+    s.At(t + 70, [] {
+        ASSERT_NE(ChangeDialog(), 0);
+        EXPECT_EQ(ItemText(ChangeDialog(), 105), "");
+        EXPECT_EQ(ItemText(ChangeDialog(), 106), "");
+        EXPECT_EQ(FocusedId(), 105);
+    });
+    CloseAll(s, t + 80);
+    RunSaver(s, "/c");
+    EXPECT_EQ(Stored("ScreenSaver", "Password"), "<absent>");
+}
+
+TEST(ChangePassword, WrongOldPasswordClearsAllThree) {
+    Scenario s;
+    s.WriteFile("control.ini", Profile("secret"));
+    uint32_t t = OpenChangeDialog(s);
+    s.Type(t, "guess");
+    s.Key(t + 15, VK_TAB);
+    s.Type(t + 20, "new");
+    s.Key(t + 30, VK_TAB);
+    s.Type(t + 35, "new");
+    s.Key(t + 45, VK_RETURN);
+    s.At(t + 60, [] { EXPECT_NE(MessageBoxUp(), 0); });
+    s.Key(t + 70, VK_RETURN);
+    s.At(t + 90, [] {
+        for (int id : {104, 105, 106}) EXPECT_EQ(ItemText(ChangeDialog(), id), "") << id;
+        EXPECT_EQ(FocusedId(), 104);
+    });
+    CloseAll(s, t + 100);
+    RunSaver(s, "/c");
+    EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("secret"));
+}
+
+TEST(ChangePassword, CorrectOldWithEmptyNewRemovesThePassword) {
+    Scenario s;
+    s.WriteFile("control.ini", Profile("secret"));
+    uint32_t t = OpenChangeDialog(s);
+    s.Type(t, "SECRET");  // another letter case is accepted
+    s.Key(t + 20, VK_RETURN);
+    s.At(t + 40, [] { EXPECT_EQ(ChangeDialog(), 0); });
+    // The next opening starts in the no-password state: from OK, Shift+Tab goes back to
+    // Set Password...
+    s.KeyDown(t + 50, VK_SHIFT);
+    s.Key(t + 51, VK_TAB);
+    s.KeyUp(t + 53, VK_SHIFT);
+    s.Key(t + 56, VK_SPACE);
+    s.At(t + 80, [] {
+        ASSERT_NE(ChangeDialog(), 0);
+        EXPECT_FALSE(Enabled(104));
+        EXPECT_EQ(FocusedId(), 105);
+    });
+    CloseAll(s, t + 90);
+    RunSaver(s, "/c");
+    EXPECT_EQ(Stored("ScreenSaver", "Password"), "");
+}
+
+// The new text typed in small letters and retyped in capitals is the same password, and
+// a saver started afterwards unlocks with it.
+TEST(ChangePassword, StoredPasswordUnlocksTheNextSaver) {
+    std::string profile;
+    {
+        Scenario s;
+        s.WriteFile("control.ini", Profile(nullptr));
+        uint32_t t = OpenChangeDialog(s);
+        s.Type(t, "hello");
+        s.Key(t + 15, VK_TAB);
+        s.Type(t + 20, "HELLO");
+        s.Key(t + 35, VK_RETURN);
+        s.At(t + 50, [] { EXPECT_EQ(ChangeDialog(), 0); });
+        s.Key(t + 60, VK_RETURN);  // OK in the configuration dialog
+        RunSaver(s, "/c");
+        EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("hello"));
+        profile = s.ReadFile("control.ini");
+    }
+    Scenario saver;
+    saver.WriteFile("control.ini", profile);
+    saver.Key(100, 'A');
+    saver.Type(200, "Hello");
+    saver.Key(300, VK_RETURN);
+    saver.EndAt(5000);
+    EXPECT_EQ(RunSaver(saver, "/s"), 0);
+    EXPECT_LT(saver.Now(), 1000u);
+}
+
+TEST(ChangePassword, FieldsHoldTwentyCharacters) {
+    Scenario s;
+    s.WriteFile("control.ini", Profile(nullptr));
+    uint32_t t = OpenChangeDialog(s);
+    s.Type(t, std::string(30, 'k'));
+    s.At(t + 80, [] { EXPECT_EQ(ItemText(ChangeDialog(), 105), std::string(20, 'k')); });
+    CloseAll(s, t + 90);
+    RunSaver(s, "/c");
+}
+
+// A profile that cannot be written: the dialog still closes, nothing crashes and the old
+// file stays whole.
+TEST(ChangePassword, UnwritableProfileKeepsTheOldFile) {
+    Scenario s;
+    const std::string before = Profile("secret");
+    s.WriteFile("control.ini", before);
+    std::filesystem::create_directory(s.WindowsDir() + "/.control.ini.lock");
+    uint32_t t = OpenChangeDialog(s);
+    s.Type(t, "secret");
+    s.Key(t + 15, VK_TAB);
+    s.Type(t + 20, "other");
+    s.Key(t + 30, VK_TAB);
+    s.Type(t + 35, "other");
+    s.Key(t + 45, VK_RETURN);
+    s.At(t + 60, [] { EXPECT_EQ(ChangeDialog(), 0); });
+    CloseAll(s, t + 70);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_EQ(s.ReadFile("control.ini"), before);
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The unlock dialog and the wrong-password box, over a running protected saver.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "password/Password.h"
+#include "support/DialogScript.h"
+
+namespace {
+
+using namespace saver_test;
+
+std::string EncodedText(std::string text) {
+    text.push_back('\0');
+    EncodePassword(text.data());
+    text.pop_back();
+    return text;
+}
+
+std::string ProtectedProfile(const std::string& storedValue) {
+    return SaverSection("PWProtected=1\nSpeed=55\n") + "[ScreenSaver]\nPassword=" + storedValue + "\n";
+}
+
+// The unlock dialog is the active window that has the password field.
+HWND UnlockDialog() {
+    HWND active = GetActiveWindow();
+    return active && GetDlgItem(active, 107) ? active : 0;
+}
+
+HWND InvalidBox() {
+    HWND active = GetActiveWindow();
+    return active && !GetDlgItem(active, 107) && Window("Ruvadidav") ? active : 0;
+}
+
+constexpr uint32_t kEnd = 30000;
+
+struct Run {
+    int exitCode;
+    uint32_t endedAt;
+};
+
+template <typename Script>
+Run RunProtected(const std::string& profile, Script script) {
+    Scenario s;
+    s.WriteFile("control.ini", profile);
+    script(s);
+    s.EndAt(kEnd);
+    int code = RunSaver(s, "/s");
+    platform::testing::LiveObjects left = s.Live();
+    left.classes = 0;
+    EXPECT_EQ(left.Total(), 0) << s.Live().Describe();
+    return {code, s.Now()};
+}
+
+TEST(Unlock, RightPasswordInAnyCaseEndsTheSaver) {
+    for (const char* typed : {"secret", "SECRET", "SeCrEt"}) {
+        Run r = RunProtected(ProtectedProfile(EncodedText("secret")), [&](Scenario& s) {
+            s.Key(100, 'A');
+            s.At(150, [] {
+                EXPECT_NE(UnlockDialog(), 0);
+                EXPECT_NE(SaverWindow(), 0);
+            });
+            s.Type(200, typed);
+            s.Key(300, VK_RETURN);
+        });
+        EXPECT_EQ(r.exitCode, 0) << typed;
+        EXPECT_LT(r.endedAt, 1000u) << typed;
+    }
+}
+
+TEST(Unlock, WrongPasswordShowsTheBoxThenKeepsRunning) {
+    Run r = RunProtected(ProtectedProfile(EncodedText("secret")), [](Scenario& s) {
+        s.Key(100, 'A');
+        s.Type(200, "wrong");
+        s.Key(300, VK_RETURN);
+        s.At(350, [] {
+            HWND box = InvalidBox();
+            ASSERT_NE(box, 0);
+            EXPECT_NE(GetWindowWord(box, GWW_HWNDPARENT), 0) << "owned by the unlock dialog";
+            EXPECT_NE(InvalidBoxShowing, 0);
+        });
+        s.Key(400, VK_RETURN);
+        s.At(500, [&] {
+            EXPECT_EQ(UnlockDialog(), 0);
+            EXPECT_EQ(InvalidBox(), 0);
+            EXPECT_NE(SaverWindow(), 0);
+            EXPECT_EQ(InvalidBoxShowing, 0);
+            EXPECT_EQ(InvalidBoxDismissed, 1);
+        });
+        // The next input asks again, with an empty field.
+        s.Key(1000, 'B');
+        s.At(1100, [] {
+            ASSERT_NE(UnlockDialog(), 0);
+            EXPECT_EQ(ItemText(UnlockDialog(), 107), "");
+        });
+        s.Key(1200, VK_ESCAPE);
+    });
+    EXPECT_EQ(r.endedAt, kEnd) << "the saver kept running";
+}
+
+TEST(Unlock, SpheresGoOnBehindTheDialog) {
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection("PWProtected=1\nSpeed=55\nScreenClearAtStart=1\nClearAfter=0\n"));
+    s.Key(100, 'A');
+    uint32_t drawnAt200 = 0;
+    auto count = [&] {
+        uint32_t n = 0;
+        for (uint32_t p : s.Screen().data) n += (p & 0xFFFFFF) != 0;
+        return n;
+    };
+    s.At(200, [&] { drawnAt200 = count(); });
+    s.At(3000, [&] {
+        EXPECT_NE(UnlockDialog(), 0);
+        EXPECT_GT(count(), drawnAt200);
+    });
+    s.EndAt(3100);
+    RunSaver(s, "/s");
+    EXPECT_GT(drawnAt200, 0u);
+}
+
+TEST(Unlock, CancelAndEscapeKeepTheSaverRunningWithoutABox) {
+    for (int how = 0; how < 2; ++how) {
+        Run r = RunProtected(ProtectedProfile(EncodedText("secret")), [&](Scenario& s) {
+            s.Key(100, 'A');
+            s.Type(200, "secret");
+            if (how == 0) {
+                s.Key(300, VK_ESCAPE);
+            } else {
+                s.Key(300, VK_TAB);  // the edit, OK, Cancel
+                s.Key(305, VK_TAB);
+                s.Key(310, VK_SPACE);
+            }
+            s.At(400, [] {
+                EXPECT_EQ(UnlockDialog(), 0);
+                EXPECT_EQ(InvalidBox(), 0);
+                EXPECT_EQ(InvalidBoxDismissed, 0) << "no box was shown";
+            });
+        });
+        EXPECT_EQ(r.endedAt, kEnd) << how;
+    }
+}
+
+TEST(Unlock, TheFieldHoldsTwentyCharacters) {
+    RunProtected(ProtectedProfile(EncodedText("secret")), [](Scenario& s) {
+        s.Key(100, 'A');
+        s.Type(200, "abcdefghijklmnopqrstuvwxy");
+        s.At(400, [] { EXPECT_EQ(ItemText(UnlockDialog(), 107), "abcdefghijklmnopqrst"); });
+        s.Key(500, VK_ESCAPE);
+    });
+}
+
+TEST(Unlock, NoStoredPasswordOnlyAnEmptyEntryUnlocks) {
+    const std::string profile = SaverSection("PWProtected=1\n");
+    Run typed = RunProtected(profile, [](Scenario& s) {
+        s.Key(100, 'A');
+        s.Type(200, "x");
+        s.Key(300, VK_RETURN);
+        s.At(350, [] { EXPECT_NE(InvalidBox(), 0); });
+        s.Key(400, VK_RETURN);
+    });
+    EXPECT_EQ(typed.endedAt, kEnd);
+    Run empty = RunProtected(profile, [](Scenario& s) {
+        s.Key(100, 'A');
+        s.Key(300, VK_RETURN);
+    });
+    EXPECT_LT(empty.endedAt, 1000u);
+}
+
+TEST(Unlock, SystemCommandsAreSwallowed) {
+    RunProtected(ProtectedProfile(EncodedText("secret")), [](Scenario& s) {
+        s.Key(100, 'A');
+        s.At(200, [] {
+            HWND dlg = UnlockDialog();
+            ASSERT_NE(dlg, 0);
+            EXPECT_TRUE(GetMenuState(GetSystemMenu(dlg, FALSE), SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+            for (WPARAM command : {SC_CLOSE, SC_NEXTWINDOW, SC_PREVWINDOW, SC_TASKLIST, SC_HOTKEY})
+                EXPECT_TRUE(DLGGETPASSWORD(dlg, WM_SYSCOMMAND, command, 0)) << std::hex << command;
+            EXPECT_FALSE(DLGGETPASSWORD(dlg, WM_SYSCOMMAND, SC_MOVE, 0));
+            SendMessage(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
+        });
+        s.At(250, [] { EXPECT_NE(UnlockDialog(), 0) << "Close did nothing"; });
+        s.KeyDown(300, VK_MENU);
+        s.Key(301, VK_F4);
+        s.KeyUp(303, VK_MENU);
+        s.At(350, [] { EXPECT_NE(UnlockDialog(), 0) << "Alt+F4 did nothing"; });
+        // F1 reaches the dialog as the help message, which it ignores.
+        s.Key(400, VK_F1);
+        s.At(450, [] {
+            EXPECT_NE(UnlockDialog(), 0);
+            EXPECT_FALSE(DLGGETPASSWORD(UnlockDialog(), SaverHelpMessage, 0, 0));
+        });
+        // In the box, Close gets default handling and dismisses it.
+        s.Type(500, "bad");
+        s.Key(600, VK_RETURN);
+        s.At(650, [] {
+            HWND box = InvalidBox();
+            ASSERT_NE(box, 0);
+            for (WPARAM command : {SC_NEXTWINDOW, SC_PREVWINDOW, SC_TASKLIST, SC_HOTKEY})
+                EXPECT_TRUE(DLGINVALIDPASSWORD(box, WM_SYSCOMMAND, command, 0));
+            EXPECT_FALSE(DLGINVALIDPASSWORD(box, WM_SYSCOMMAND, SC_CLOSE, 0));
+            SendMessage(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+        });
+        s.At(700, [] {
+            EXPECT_EQ(InvalidBox(), 0);
+            EXPECT_EQ(UnlockDialog(), 0);
+        });
+    });
+}
+
+TEST(Unlock, BrokenStoredPasswordsGiveAClearResult) {
+    const struct {
+        std::string stored;
+        const char* typed;
+        bool unlocks;
+    } cases[] = {
+        {EncodedText("abcdefghijklmnopqrst") + "XYZ", "abcdefghijklmnopqrst", true},  // read as its first 20
+        {std::string("AB\0CD", 5), "zz", false},
+        {"AB\rCD", "zz", false},
+        {"\x01\x02\x7f\x80 = [ ]", "zz", false},
+    };
+    for (const auto& c : cases) {
+        Run r = RunProtected(ProtectedProfile(c.stored), [&](Scenario& s) {
+            s.Key(100, 'A');
+            s.Type(200, c.typed);
+            s.Key(300, VK_RETURN);
+            s.Key(400, VK_RETURN);
+        });
+        EXPECT_EQ(r.endedAt < kEnd, c.unlocks) << c.typed;
+    }
+}
+
+TEST(Unlock, KeyFloodsNeitherCrashNorHang) {
+    Scenario s;
+    s.WriteFile("control.ini", ProtectedProfile(EncodedText("secret")));
+    s.Key(100, 'A');
+    for (int i = 0; i < 10000; ++i) s.KeyDown(200 + i, 'Q', i > 0);
+    s.KeyUp(10200, 'Q');
+    s.At(10300, [] { EXPECT_EQ(ItemText(UnlockDialog(), 107), "qqqqqqqqqqqqqqqqqqqq"); });
+    int checks = 0;
+    uint32_t t = 10400;
+    for (int i = 0; i < 10000; ++i, t += 3) s.Key(t, VK_RETURN);
+    s.EndAt(t + 1000);
+    // Each Enter does one thing: a check that brings the box, the box's OK, or a new end
+    // attempt that brings a fresh dialog. So every third Enter is a check.
+    for (uint32_t probe = 10400; probe < t; probe += 3)
+        s.At(probe + 2, [&] { checks += InvalidBox() != 0; });
+    EXPECT_EQ(RunSaver(s, "/s"), 0);
+    EXPECT_EQ(checks, 3334);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The configuration dialog, driven from the keyboard as a user would.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/DialogScript.h"
+
+namespace {
+
+using namespace saver_test;
+
+const char kSection[] = "ScreenSaver.Ruvadidav";
+const char kCaption[] = "Ruvadidav Configuration";
+
+HWND ConfigDialog() { return Window(kCaption); }
+
+int FocusedId() { return GetDlgCtrlID(GetFocus()); }
+
+struct OkCase {
+    const char* before;  // profile section body before the run
+    const char* speed;   // typed into the field, or nullptr to leave it
+    const char* clearAfter;
+    const char* maxSize;
+    const char* minSize;
+    const char* stored[4];  // Speed, MaxSize, MinSize, ClearAfter after OK
+};
+
+// The focus starts on Speed; with Set Password disabled Tab runs Speed, the check box,
+// Clear after, Password Protected, OK, Cancel, About, Maximum size, Minimum size.
+TEST(ConfigDialog, OkBoundsAndStoresTypedValues) {
+    const OkCase cases[] = {
+        {"", nullptr, nullptr, "40000", nullptr, {"0", "5", "5", "20"}},
+        {"", nullptr, nullptr, "126", nullptr, {"0", "125", "5", "20"}},
+        {"", nullptr, nullptr, "0", nullptr, {"0", "5", "5", "20"}},
+        {"", nullptr, nullptr, "", nullptr, {"0", "5", "5", "20"}},
+        {"", "1000", nullptr, nullptr, nullptr, {"999", "75", "5", "20"}},
+        {"", "65535", nullptr, nullptr, nullptr, {"999", "75", "5", "20"}},
+        {"Speed=300\n", "", nullptr, nullptr, nullptr, {"0", "75", "5", "20"}},
+        {"", nullptr, "10000", nullptr, nullptr, {"0", "75", "5", "9999"}},
+        {"", nullptr, "40000", nullptr, nullptr, {"0", "75", "5", "0"}},
+        {"", nullptr, nullptr, "10", "50", {"0", "50", "10", "20"}},
+        {"", nullptr, nullptr, "30", "30", {"0", "30", "30", "20"}},
+        {"", nullptr, nullptr, "12x", nullptr, {"0", "5", "5", "20"}},
+        {"MaxSize=150\n", nullptr, nullptr, nullptr, nullptr, {"0", "125", "5", "20"}},
+    };
+    for (const OkCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " speed=" << (c.speed ? c.speed : "-") << " clear="
+                                        << (c.clearAfter ? c.clearAfter : "-") << " max=" << (c.maxSize ? c.maxSize : "-")
+                                        << " min=" << (c.minSize ? c.minSize : "-"));
+        Scenario s;
+        s.WriteFile("control.ini", SaverSection(c.before));
+        uint32_t t = 100;
+        if (c.speed) t = ReplaceText(s, t, c.speed);
+        t = Tabs(s, t, 2);
+        if (c.clearAfter) t = ReplaceText(s, t, c.clearAfter);
+        t = Tabs(s, t, 5);
+        if (c.maxSize) t = ReplaceText(s, t, c.maxSize);
+        t = Tabs(s, t, 1);
+        if (c.minSize) t = ReplaceText(s, t, c.minSize);
+        s.Key(t, VK_RETURN);
+        EXPECT_EQ(RunSaver(s, "/c"), 1);
+        EXPECT_LT(s.Now(), t + 100) << "OK closed the dialog";
+        EXPECT_EQ(Stored(kSection, "Speed"), c.stored[0]);
+        EXPECT_EQ(Stored(kSection, "MaxSize"), c.stored[1]);
+        EXPECT_EQ(Stored(kSection, "MinSize"), c.stored[2]);
+        EXPECT_EQ(Stored(kSection, "ClearAfter"), c.stored[3]);
+        EXPECT_EQ(Stored(kSection, "ScreenClearAtStart"), "0");
+        EXPECT_EQ(Stored(kSection, "PWProtected"), "0");
+    }
+}
+
+TEST(ConfigDialog, ShowsTheStoredSettings) {
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection("Speed=250\nMaxSize=150\nMinSize=7\nClearAfter=0\nScreenClearAtStart=3\nPWProtected=1\n"));
+    s.At(100, [] {
+        HWND dlg = ConfigDialog();
+        ASSERT_NE(dlg, 0);
+        EXPECT_EQ(ItemText(dlg, 101), "250");
+        EXPECT_EQ(ItemText(dlg, 103), "150");
+        EXPECT_EQ(ItemText(dlg, 104), "7");
+        EXPECT_EQ(ItemText(dlg, 102), "0");
+        EXPECT_EQ(IsDlgButtonChecked(dlg, 1015), 1u);
+        EXPECT_EQ(IsDlgButtonChecked(dlg, 108), 1u);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 109)));
+        EXPECT_EQ(FocusedId(), 101);
+    });
+    s.Key(200, VK_ESCAPE);
+    RunSaver(s, "/c");
+}
+
+TEST(ConfigDialog, OkWritesAllSixKeysEvenUnchanged) {
+    Scenario s;
+    s.WriteFile("control.ini", "; my settings\r\n[Other]\r\nKeep=1\r\n");
+    s.Key(100, VK_RETURN);
+    RunSaver(s, "/c");
+    EXPECT_EQ(Stored(kSection, "Speed"), "0");
+    EXPECT_EQ(Stored(kSection, "MaxSize"), "75");
+    EXPECT_EQ(Stored(kSection, "MinSize"), "5");
+    EXPECT_EQ(Stored(kSection, "ClearAfter"), "20");
+    EXPECT_EQ(Stored(kSection, "ScreenClearAtStart"), "0");
+    EXPECT_EQ(Stored(kSection, "PWProtected"), "0");
+    EXPECT_EQ(s.ReadFile("control.ini").rfind("; my settings\r\n[Other]\r\nKeep=1\r\n", 0), 0u)
+        << "what was there before stays, byte for byte";
+}
+
+TEST(ConfigDialog, CancelWritesNothing) {
+    for (uint16_t key : {uint16_t(VK_ESCAPE), uint16_t(0)}) {
+        Scenario s;
+        const std::string before = SaverSection("Speed=12\r\n; note\r\n");
+        s.WriteFile("control.ini", before);
+        uint32_t t = ReplaceText(s, 100, "500");
+        if (key) {
+            s.Key(t, key);
+        } else {
+            t = Tabs(s, t, 5);  // Speed -> ... -> Cancel
+            s.Key(t, VK_SPACE);
+        }
+        EXPECT_EQ(RunSaver(s, "/c"), 1);
+        EXPECT_EQ(s.ReadFile("control.ini"), before);
+    }
+}
+
+TEST(ConfigDialog, TabOrder) {
+    const struct {
+        const char* profile;
+        std::vector<int> order;
+    } cases[] = {
+        {"", {1015, 102, 108, 1, 2, 3, 103, 104, 101}},
+        {"PWProtected=1\n", {1015, 102, 108, 109, 1, 2, 3, 103, 104, 101}},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        s.WriteFile("control.ini", SaverSection(c.profile));
+        std::vector<int> seen;
+        uint32_t t = 100;
+        for (size_t i = 0; i < c.order.size(); ++i, t += 10) {
+            s.Key(t, VK_TAB);
+            s.At(t + 5, [&] { seen.push_back(FocusedId()); });
+        }
+        s.Key(t, VK_ESCAPE);
+        RunSaver(s, "/c");
+        EXPECT_EQ(seen, c.order) << c.profile;
+    }
+}
+
+// Space on the check box toggles protection; Set Password... follows it. A stored flag
+// of 2 counts as on and can be switched off.
+TEST(ConfigDialog, SetPasswordEnabledExactlyWhileProtected) {
+    const struct {
+        const char* profile;
+        bool startsOn;
+        const char* storedAfterOneToggle;
+    } cases[] = {{"", false, "1"}, {"PWProtected=1\n", true, "0"}, {"PWProtected=2\n", true, "0"}, {"PWProtected=65535\n", true, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        Scenario s;
+        s.WriteFile("control.ini", SaverSection(c.profile));
+        uint32_t t = Tabs(s, 100, 3);  // Password Protected
+        s.At(t, [&] {
+            EXPECT_EQ(FocusedId(), 108);
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, c.startsOn);
+        });
+        s.Key(t + 5, VK_SPACE);
+        s.At(t + 20, [&] {
+            EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 108) != 0, !c.startsOn);
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, !c.startsOn);
+        });
+        s.Key(t + 30, VK_SPACE);
+        s.At(t + 45, [&] {
+            EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 108) != 0, c.startsOn);
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, c.startsOn);
+        });
+        s.Key(t + 50, VK_SPACE);
+        s.Key(t + 60, VK_RETURN);
+        RunSaver(s, "/c");
+        EXPECT_EQ(Stored(kSection, "PWProtected"), c.storedAfterOneToggle);
+    }
+}
+
+TEST(ConfigDialog, FocusIsOnOkAfterTheChangePasswordDialog) {
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection("PWProtected=1\n"));
+    uint32_t t = Tabs(s, 100, 4);  // Set Password...
+    s.Key(t, VK_SPACE);
+    s.At(t + 20, [] { EXPECT_NE(Window("Change Password"), 0); });
+    s.Key(t + 30, VK_ESCAPE);
+    s.At(t + 50, [] {
+        EXPECT_EQ(Window("Change Password"), 0);
+        EXPECT_EQ(FocusedId(), IDOK);
+    });
+    s.Key(t + 60, VK_ESCAPE);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+}
+
+TEST(ConfigDialog, AboutBoxThenTheSound) {
+    Scenario s;
+    uint32_t t = AltKey(s, 100, 'A');
+    s.At(t + 20, [&] {
+        EXPECT_NE(Window("About Ruvadidav"), 0);
+        EXPECT_TRUE(s.SoundRequests().empty()) << "no sound while the box is up";
+    });
+    s.Key(t + 30, VK_RETURN);
+    s.At(t + 50, [&] {
+        EXPECT_EQ(Window("About Ruvadidav"), 0);
+        ASSERT_EQ(s.SoundRequests().size(), 1u);
+        EXPECT_NE(s.SoundRequests()[0].find("MIRTHOX"), std::string::npos) << s.SoundRequests()[0];
+        EXPECT_NE(ConfigDialog(), 0) << "the dialog stays open";
+    });
+    s.Key(t + 60, VK_ESCAPE);
+    RunSaver(s, "/c");
+}
+
+// F1 anywhere in the dialog shows the placeholder; inside a message box or a menu it does nothing.
+TEST(ConfigDialog, HelpKeyShowsThePlaceholder) {
+    for (int tabs : {0, 1, 4, 7}) {
+        Scenario s;
+        uint32_t t = Tabs(s, 100, tabs);
+        s.Key(t, VK_F1);
+        s.At(t + 20, [] { EXPECT_NE(Window("Ruvadidav"), 0); });
+        s.Key(t + 25, VK_F1);  // inside the box: no second one
+        s.At(t + 40, [] {
+            HWND box = Window("Ruvadidav");
+            EXPECT_NE(box, 0);
+            EXPECT_EQ(GetActiveWindow(), box);
+        });
+        s.Key(t + 50, VK_RETURN);
+        s.At(t + 70, [] { EXPECT_EQ(Window("Ruvadidav"), 0); });
+        s.Key(t + 80, VK_ESCAPE);
+        EXPECT_EQ(RunSaver(s, "/c"), 1);
+    }
+}
+
+TEST(ConfigDialog, HelpKeyInTheSystemMenuDoesNothing) {
+    Scenario s;
+    uint32_t t = AltKey(s, 100, VK_SPACE);
+    s.Key(t + 10, VK_F1);
+    s.Key(t + 20, VK_ESCAPE);
+    s.At(t + 40, [] { EXPECT_EQ(Window("Ruvadidav"), 0); });
+    s.Key(t + 50, VK_ESCAPE);
+    s.Key(t + 60, VK_ESCAPE);
+    RunSaver(s, "/c");
+}
+
+TEST(ConfigDialog, LeavesNothingAlive) {
+    Scenario s;
+    uint32_t t = AltKey(s, 100, 'A');
+    s.Key(t + 20, VK_RETURN);
+    s.Key(t + 40, VK_RETURN);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    platform::testing::LiveObjects left = s.Live();
+    left.classes = 0;
+    EXPECT_EQ(left.Total(), 0) << s.Live().Describe();
+}
+
+TEST(ConfigDialog, FloodsOfTabsEntersAndLongTextDoNotHang) {
+    Scenario s;
+    uint32_t t = 100;
+    s.Type(t, std::string(5000, '7'));
+    t += 10000 + 10;
+    for (int i = 0; i < 3000; ++i, t += 2) s.Key(t, VK_TAB);
+    s.At(t + 5, [] { EXPECT_NE(ConfigDialog(), 0); });
+    s.Key(t + 10, VK_RETURN);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_LT(s.Now(), t + 100);
+}
+
+}  // namespace
