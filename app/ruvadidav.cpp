@@ -1,9 +1,10 @@
-// The screen saver as users run it: on the display through the SDL driver. Without one
-// (a build without SDL) it can only run headless, for checks, when asked to.
+// The screen saver as users run it: on the display through the SDL driver, in a window of
+// its own or in the window a screen-saver host gives it. RUVADIDAV_DRIVER=headless runs it
+// without a display, for checks: the session then ends as soon as the program waits.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <string>
 
 #include "drivers/headless/HeadlessDriver.h"
 #include "framework/Frame.h"
@@ -13,6 +14,19 @@
 #include "drivers/sdl/SdlDriver.h"
 #endif
 
+namespace {
+
+const char kNoDisplay[] = "ruvadidav: needs a display; use ruvadidav-preview to render the saver to a picture\n";
+
+int RunHeadless(const std::string& tail) {
+    platform::HeadlessOptions options;
+    options.endMs = 0;
+    platform::HeadlessDriver driver(options);
+    return platform::RunTask(driver, EmbeddedModule(), SaverMain, tail);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
 #ifdef RUVA_HAVE_SDL
     // A screen-saver host's words (-root, -window-id ID) are for the driver, not the saver.
@@ -20,26 +34,32 @@ int main(int argc, char** argv) {
     std::string error;
     if (!platform::ParseHostArguments(argc, argv, sdlOptions, error)) {
         std::fprintf(stderr, "ruvadidav: %s\n", error.c_str());
-        return 2;
+        return 1;
     }
 #endif
     std::string tail = platform::CommandTail(argc, argv);
-    const char* driverName = std::getenv("RUVADIDAV_DRIVER");
-    if (driverName && std::strcmp(driverName, "headless") == 0) {
-        // No user and no time: the session ends as soon as the program waits.
-        platform::HeadlessOptions options;
-        options.endMs = 0;
-        platform::HeadlessDriver driver(options);
-        return platform::RunTask(driver, EmbeddedModule(), SaverMain, tail);
+    const char* env = std::getenv("RUVADIDAV_DRIVER");
+    std::string driverName = env ? env : "";
+    if (driverName == "headless") return RunHeadless(tail);
+    if (!driverName.empty() && driverName != "sdl") {
+        std::fprintf(stderr, "ruvadidav: RUVADIDAV_DRIVER must be \"sdl\" or \"headless\", not \"%s\"\n",
+                     driverName.c_str());
+        return 1;
     }
 #ifdef RUVA_HAVE_SDL
-    std::unique_ptr<platform::Driver> driver =
-        platform::DisplayAvailable() ? platform::MakeSdlDriver(sdlOptions) : nullptr;
-    if (driver) return platform::RunTask(*driver, EmbeddedModule(), SaverMain, tail);
-    std::fprintf(stderr, "ruvadidav: cannot open the display; use ruvadidav-preview to render the saver to a picture\n");
-    return 1;
+    // A host starts us with its words alone and means the saver: "ruvadidav -root".
+    if (sdlOptions.embedded && tail.empty()) tail = "/s";
+    // Asked for by name, the driver is tried even where no display seems to be, and says
+    // itself why it cannot start.
+    if (driverName.empty() && !sdlOptions.embedded && !platform::DisplayAvailable()) {
+        std::fputs(kNoDisplay, stderr);
+        return 1;
+    }
+    std::unique_ptr<platform::Driver> driver = platform::MakeSdlDriver(sdlOptions);
+    if (!driver) return 1;
+    return platform::RunTask(*driver, EmbeddedModule(), SaverMain, tail);
 #else
-    std::fprintf(stderr, "ruvadidav: needs a display; use ruvadidav-preview to render the saver to a picture\n");
+    std::fputs(kNoDisplay, stderr);
     return 1;
 #endif
 }

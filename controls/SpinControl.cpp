@@ -33,7 +33,9 @@ int16_t HitArrowHalf(void) {
 }
 
 // Inversion is a toggle: a second call on the same half restores its normal look. The
-// half is taken out of the pending update, so a repaint does not undo the highlight.
+// half's copy in client coordinates is also taken out of a pending update that lies wholly
+// inside it, so that such a repaint does not undo the highlight; a larger update still
+// repaints the normal look.
 void HighlightArrowHalf(HWND control, int16_t half) {
     RECT* r = half == 0 ? &ArrowPressState.upperHalf : &ArrowPressState.lowerHalf;
     ArrowPressState.highlightedHalf = r;
@@ -65,15 +67,25 @@ static void StopRepeat(HWND control) {
 }
 
 // Ends a press that lost its button-up: the control went away or another window took the
-// capture. Without this every control of the class would ignore presses for good.
+// capture. Without this every control of the class would ignore presses for good. A live
+// control's parent hears the SB_ENDSCROLL that the release would have sent; a dying one's
+// does not, since it may be on its way out too.
 static void AbandonPress(BOOL controlAlive) {
     HWND control = ArrowPressState.pressedControl;
+    BOOL repeating = ArrowPressState.repeatProc != NULL;
     StopRepeat(control);
     if (controlAlive) RestoreHighlight(control);
     ArrowPressState.highlightedHalf = NULL;
     if (GetCapture() == control) ReleaseCapture();
     ArrowPressState.pressedButton = 0;
     ArrowPressState.pressedControl = 0;
+    if (controlAlive && repeating) Notify(control, SB_ENDSCROLL);
+}
+
+// True while control holds the press; a parent may end it (or destroy the control) while
+// it handles a notification.
+static BOOL Holds(HWND control) {
+    return ArrowPressState.pressedButton != 0 && ArrowPressState.pressedControl == control;
 }
 
 static WORD StepCode(int16_t half, UINT button) {
@@ -102,7 +114,8 @@ static void Press(HWND control, UINT button, WPARAM keys) {
 
     RECT w;
     GetWindowRect(control, &w);
-    int16_t mid = static_cast<int16_t>((w.top + w.bottom) / 2);
+    // The sum wraps as 16-bit arithmetic would; the division truncates toward zero.
+    int16_t mid = static_cast<int16_t>(static_cast<int16_t>(w.top + w.bottom) / 2);
     ArrowPressState.upperHalf = w;
     ArrowPressState.upperHalf.bottom = mid;
     ArrowPressState.lowerHalf = w;
@@ -119,25 +132,33 @@ static void Press(HWND control, UINT button, WPARAM keys) {
         return;
     }
     if (half >= 0) Notify(control, StepCode(half, button));
+    if (!Holds(control)) return;
     ArrowPressState.repeatProc = MakeProcInstance(reinterpret_cast<FARPROC>(ArrowRepeatTimer), hMainInstance);
+    if (!ArrowPressState.repeatProc) {
+        // No callback, no auto-repeat: the step stands alone and ends at once, as a jump does.
+        Notify(control, SB_ENDSCROLL);
+        return;
+    }
     SetTimer(control, GetWindowWord(control, GWW_ID), 200, ArrowPressState.repeatProc);
 }
 
+// The platform's timers fire no faster than its 55 ms tick, so the 50 ms re-arm gives a
+// step every 55 ms there.
 UINT ArrowRepeatTimer(HWND window, UINT message, UINT timerId, DWORD time) {
     (void)message;
     (void)time;
-    if (GetCapture() != window) {
-        AbandonPress(TRUE);
+    if (!Holds(window) || GetCapture() != window) {
+        if (Holds(window)) AbandonPress(TRUE);
         return 0;
     }
     int16_t half = HitArrowHalf();
     if (half >= 0) Notify(window, StepCode(half, ArrowPressState.pressedButton));
-    SetTimer(window, timerId, 50, ArrowPressState.repeatProc);
+    if (Holds(window)) SetTimer(window, timerId, 50, ArrowPressState.repeatProc);
     return 0;
 }
 
 static void MouseMoved(HWND control) {
-    if (!ArrowPressState.pressedButton) return;
+    if (!Holds(control)) return;
     int16_t under = HitArrowHalf();
     RECT* current = ArrowPressState.highlightedHalf;
     RECT* wanted = under == 0 ? &ArrowPressState.upperHalf : under == 1 ? &ArrowPressState.lowerHalf : NULL;
@@ -149,15 +170,22 @@ static void MouseMoved(HWND control) {
         ArrowPressState.highlightedHalf = NULL;
 }
 
+// The timer goes before the SB_ENDSCROLL, so that a parent that destroys the control or
+// runs a modal loop in answer finds nothing of the press left running.
 static void Release(HWND control, UINT message) {
     if (!ArrowPressState.pressedButton || message != static_cast<UINT>(ArrowPressState.pressedButton + 1)) return;
+    if (ArrowPressState.pressedControl != control) {
+        // The capture was lost and the button came up over another control.
+        AbandonPress(IsWindow(ArrowPressState.pressedControl));
+        return;
+    }
     ArrowPressState.pressedButton = 0;
     ArrowPressState.pressedControl = 0;
-    ReleaseCapture();
+    if (GetCapture() == control) ReleaseCapture();
     RestoreHighlight(control);
     if (ArrowPressState.repeatProc) {
-        Notify(control, SB_ENDSCROLL);
         StopRepeat(control);
+        Notify(control, SB_ENDSCROLL);
     }
 }
 
@@ -212,10 +240,10 @@ LRESULT ARROWCONTROLPROC(HWND control, UINT message, WPARAM wParam, LPARAM lPara
     case WM_LBUTTONDBLCLK: Jump(control, FALSE); return 0;
     case WM_RBUTTONDBLCLK: Jump(control, TRUE); return 0;
     case WM_CANCELMODE:
-        if (ArrowPressState.pressedButton && ArrowPressState.pressedControl == control) AbandonPress(TRUE);
+        if (Holds(control)) AbandonPress(TRUE);
         break;
     case WM_DESTROY:
-        if (ArrowPressState.pressedButton && ArrowPressState.pressedControl == control) AbandonPress(FALSE);
+        if (Holds(control)) AbandonPress(FALSE);
         break;
     }
     return DefWindowProc(control, message, wParam, lParam);

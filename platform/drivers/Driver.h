@@ -76,6 +76,12 @@ public:
     // Plays a WAV file without waiting; false when it cannot.
     virtual bool PlaySound(const std::string& path) = 0;
     virtual bool SoundPlaying() = 0;
+
+    // What the sound and help services were asked and what came of it, one line each
+    // ("MIRTHOX 0x0013 silent", "control.hlp context 9000"). A display has no use for it;
+    // the headless driver keeps it for tests.
+    virtual void SoundRequested(const std::string& record) { (void)record; }
+    virtual void HelpRequested(const std::string& record) { (void)record; }
 };
 
 }  // namespace platform

@@ -36,7 +36,9 @@ void DeviceContext::RefreshClip() {
             for (HWND sibling : parent->children) {
                 if (sibling == cur) break;
                 Window* s = wm.Find(sibling);
-                if (s && (s->style & WS_VISIBLE)) SubtractRect(clip_, wm.WindowRectOnScreen(sibling));
+                // A transparent sibling (a group box) lets what lies under it show through.
+                if (s && (s->style & WS_VISIBLE) && !(s->exStyle & WS_EX_TRANSPARENT))
+                    SubtractRect(clip_, wm.WindowRectOnScreen(sibling));
             }
             cur = c->parent;
         }

@@ -15,6 +15,7 @@ struct FaultInjection {
     bool failSetTimer = false;
     bool failRegisterClass = false;
     bool failCreateWindow = false;
+    bool failWinHelp = false;
     // The instance lock file; empty: the per-user, per-display default.
     std::string instanceLockPath;
     // The pen services' "RegisterPenApp", when a test installs a stand-in.

@@ -1,5 +1,8 @@
 #include "testing/Scenario.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -227,6 +230,14 @@ void Scenario::EndAt(uint32_t ms) { options_.endMs = ms; }
 int Scenario::Run(TaskEntry entry, const ModuleImage& module, const std::string& commandTail) {
     if (ran_) return -1;
     ran_ = true;
+    // A program keeps its state in module-level variables that only a fresh process
+    // zeroes, as a fresh task would; a second run of the same program here would start
+    // from what the first left behind.
+    static int programTasks = 0;
+    if (module.moduleDefinition && programTasks++ > 0) {
+        std::fprintf(stderr, "Scenario: one task of a program per process; run test cases one by one (ctest does)\n");
+        std::abort();
+    }
     driver_->SetEnd(options_.endMs);
     return RunTask(*driver_, module, entry, commandTail);
 }
@@ -256,6 +267,7 @@ POINT Scenario::Cursor() const {
 LiveObjects Scenario::Live() const { return platform::Live(); }
 
 const std::vector<std::string>& Scenario::SoundRequests() const { return driver_->SoundRequests(); }
+const std::vector<std::string>& Scenario::HelpRequests() const { return driver_->HelpRequests(); }
 
 void Scenario::FailMakeProcInstance(int afterSuccesses) { Faults().procInstanceSuccessesLeft = std::max(afterSuccesses, 0); }
 void Scenario::FailRegisterWindowMessage() { Faults().failRegisterWindowMessage = true; }
@@ -272,5 +284,8 @@ void Scenario::OtherInstanceRunning() {
 void Scenario::InstallPenServices(void (*registerPenApp)(WORD flags, BOOL registering)) {
     Faults().registerPenApp = registerPenApp;
 }
+
+void Scenario::FailWinHelp() { Faults().failWinHelp = true; }
+void Scenario::SoundPlayingUntil(uint32_t ms) { driver_->SoundPlayingUntil(ms); }
 
 }  // namespace platform::testing

@@ -70,6 +70,9 @@ public:
     POINT Cursor() const;
     LiveObjects Live() const;
     const std::vector<std::string>& SoundRequests() const;
+    // Each WinHelp call: "control.hlp context 9000", "control.hlp quit", with " failed"
+    // added when the call returned 0.
+    const std::vector<std::string>& HelpRequests() const;
 
     // Failure injection and stand-ins, set before Run().
     void FailMakeProcInstance(int afterSuccesses = 0);
@@ -79,6 +82,10 @@ public:
     void FailCreateWindow();
     void OtherInstanceRunning();
     void InstallPenServices(void (*registerPenApp)(WORD flags, BOOL registering));
+    // WinHelp cannot start help: it returns 0 for every HELP_CONTEXT.
+    void FailWinHelp();
+    // The sound service hears that a sound plays until virtual time ms.
+    void SoundPlayingUntil(uint32_t ms);
 
 private:
     void Event(uint32_t ms, InputEvent event);

@@ -31,6 +31,8 @@ struct Window {
     bool updateErase = false;
     RECT update{};
     bool destroying = false;
+    // The frame's caption is drawn in the active colours (WM_NCACTIVATE's last word).
+    bool frameActive = false;
     // Top-level windows draw into a surface of their own, the size of the window.
     std::unique_ptr<Pixels> surface;
 

@@ -9,6 +9,7 @@
 #include "user/Activation.h"
 #include "user/ClassTable.h"
 #include "user/Cursor.h"
+#include "user/NonClient.h"
 #include "user/Timers.h"
 #include "user/UpdateArea.h"
 #include "user/WindowManager.h"
@@ -28,6 +29,14 @@ void SendSizeAndMove(HWND hwnd) {
         onScreen.top -= parent.top;
     }
     SendMessage(hwnd, WM_MOVE, 0, MAKELONG(static_cast<WORD>(onScreen.left), static_cast<WORD>(onScreen.top)));
+}
+
+// A window with a frame draws it when it appears and when its size changes.
+void PaintFrame(HWND hwnd) {
+    Window* w = WindowManager::Get().Find(hwnd);
+    if (!w) return;
+    FrameInsets in = NonClientInsets(w->style, w->exStyle);
+    if (in.left || in.top || in.right || in.bottom) SendMessage(hwnd, WM_NCPAINT, 0, 0);
 }
 
 // Takes the window off the screen without a word to it: the start of hiding and of
@@ -163,6 +172,9 @@ BOOL ShowWindow(HWND hwnd, int16_t command) {
         wm.GeometryChanged();
         InvalidateWindow(hwnd, nullptr, true);
         if (wm.IsShowing(hwnd)) Compositor::Get().Dirty(wm.WindowRectOnScreen(hwnd));
+        PaintFrame(hwnd);
+        w = wm.Find(hwnd);
+        if (!w) return FALSE;
     }
     bool activates = !w->IsChild() && command != SW_SHOWNOACTIVATE && !(w->style & WS_DISABLED);
     if (activates) Activation::Get().Activate(hwnd);
@@ -191,5 +203,6 @@ void MoveWindow(HWND hwnd, int16_t x, int16_t y, int16_t width, int16_t height, 
     wm.GeometryChanged();
     if (showing) Compositor::Get().Dirty(wm.WindowRectOnScreen(hwnd));
     if (repaint || resized) InvalidateWindow(hwnd, nullptr, true);
+    if (resized) PaintFrame(hwnd);
     SendSizeAndMove(hwnd);
 }

@@ -152,7 +152,9 @@ HWND WindowManager::WindowFromPoint(int x, int y) {
             descended = false;
             for (HWND child : Find(hit)->children) {
                 Window* c = Find(child);
-                if (!c || !(c->style & WS_VISIBLE) || !inside(WindowRectOnScreen(child))) continue;
+                // A transparent child (a group box) leaves the mouse to the controls it frames.
+                if (!c || !(c->style & WS_VISIBLE) || (c->exStyle & WS_EX_TRANSPARENT) || !inside(WindowRectOnScreen(child)))
+                    continue;
                 if (c->style & WS_DISABLED) break;
                 hit = child;
                 descended = true;

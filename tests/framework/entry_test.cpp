@@ -10,32 +10,42 @@ namespace {
 
 using namespace saver_test;
 
-TEST(Entry, SaverModeTextsInAnyCase) {
-    for (const char* line : {"/s", "-s", "s", "/S", "-S", "S"}) {
-        SCOPED_TRACE(line);
-        Scenario s;
-        bool sawWindow = false;
-        s.At(100, [&] { sawWindow = SaverWindow() != 0; });
-        s.Key(200, 'A');
-        EXPECT_EQ(RunSaver(s, line), 0);
-        EXPECT_TRUE(sawWindow);
-        EXPECT_LT(s.Now(), 1000u) << "the key ended the saver";
-    }
+class SaverModeLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SaverModeLine, CoversTheScreenAndEndsWithZero) {
+    Scenario s;
+    bool sawWindow = false;
+    s.At(100, [&] { sawWindow = SaverWindow() != 0; });
+    s.Key(200, 'A');
+    EXPECT_EQ(RunSaver(s, GetParam()), 0);
+    EXPECT_TRUE(sawWindow);
+    EXPECT_LT(s.Now(), 1000u) << "the key ended the saver";
 }
 
-// Until the configuration dialog can be made the dialog returns at once; configuration
-// mode still ends with 1 and makes no saver window.
-TEST(Entry, EverythingElseIsConfigurationMode) {
-    for (const char* line : {"/c", "-c", "c", "/C", "C", "/s 1234", "/s:5", "", "/S ", " /s", "x"}) {
-        SCOPED_TRACE(line);
-        Scenario s;
-        bool sawWindow = false;
-        s.At(10, [&] { sawWindow = SaverWindow() != 0; });
-        s.EndAt(1000);
-        EXPECT_EQ(RunSaver(s, line), 1);
-        EXPECT_FALSE(sawWindow);
-    }
+INSTANTIATE_TEST_SUITE_P(Entry, SaverModeLine, ::testing::Values("/s", "-s", "s", "/S", "-S", "S"));
+
+// Configuration mode: the configuration dialog, no saver window, exit code 1. With an
+// owner ("/c", "-c", "c") the dialog belongs to the window active at the start, which is
+// none here.
+class ConfigurationModeLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ConfigurationModeLine, OpensTheDialogAndEndsWithOne) {
+    Scenario s;
+    bool sawWindow = true, sawDialog = false;
+    s.At(50, [&] {
+        sawWindow = SaverWindow() != 0;
+        sawDialog = FindWindow(nullptr, "Ruvadidav Configuration") != 0;
+    });
+    s.Key(100, VK_ESCAPE);
+    s.EndAt(1000);
+    EXPECT_EQ(RunSaver(s, GetParam()), 1);
+    EXPECT_FALSE(sawWindow);
+    EXPECT_TRUE(sawDialog);
+    EXPECT_LT(s.Now(), 1000u) << "Escape closed it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Entry, ConfigurationModeLine,
+                         ::testing::Values("/c", "-c", "c", "/C", "C", "/s 1234", "/s:5", "", "/S ", " /s", "x"));
 
 TEST(Entry, SecondInstanceEndsAtOnce) {
     Scenario s;
@@ -49,16 +59,17 @@ TEST(Entry, SecondInstanceEndsAtOnce) {
 std::vector<std::pair<WORD, BOOL>> penCalls;
 void RecordPenCall(WORD flags, BOOL registering) { penCalls.push_back({flags, registering}); }
 
-TEST(Entry, RegistersWithPenServicesWhenPresent) {
-    for (const char* line : {"/s", "/c"}) {
-        penCalls.clear();
-        Scenario s;
-        s.InstallPenServices(RecordPenCall);
-        s.Key(100, VK_SPACE);
-        RunSaver(s, line);
-        EXPECT_EQ(penCalls, (std::vector<std::pair<WORD, BOOL>>{{1, TRUE}, {1, FALSE}})) << line;
-    }
+class PenServices : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PenServices, RegisterAtTheStartAndDeregisterAtTheEnd) {
+    Scenario s;
+    s.InstallPenServices(RecordPenCall);
+    s.Key(100, VK_ESCAPE);
+    RunSaver(s, GetParam());
+    EXPECT_EQ(penCalls, (std::vector<std::pair<WORD, BOOL>>{{1, TRUE}, {1, FALSE}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Entry, PenServices, ::testing::Values("/s", "/c"));
 
 TEST(Entry, HelpFilterIsInstalledForTheRun) {
     Scenario s;
@@ -81,24 +92,29 @@ TEST(Entry, NoHelpFilterWithoutTheHelpMessage) {
     EXPECT_EQ(hooksDuringRun, 0);
 }
 
-TEST(Entry, FailuresToStartEndWithZero) {
-    {
-        Scenario s;
-        s.FailRegisterClass();
-        EXPECT_EQ(RunSaver(s, "/s"), 0);
+enum class StartFailure { RegisterClass, CreateWindow, DialogInstance };
+
+class FailureToStart : public ::testing::TestWithParam<StartFailure> {};
+
+TEST_P(FailureToStart, EndsWithZero) {
+    Scenario s;
+    s.EndAt(5000);
+    const char* line = "/s";
+    switch (GetParam()) {
+        case StartFailure::RegisterClass: s.FailRegisterClass(); break;
+        case StartFailure::CreateWindow: s.FailCreateWindow(); break;
+        case StartFailure::DialogInstance:
+            s.FailMakeProcInstance(1);  // the hook's instance is the first made, the dialog's the second
+            line = "/c";
+            break;
     }
-    {
-        Scenario s;
-        s.FailCreateWindow();
-        EXPECT_EQ(RunSaver(s, "/s"), 0);
-    }
-    {
-        // The hook's instance is the first one made, the dialog's the second.
-        Scenario s;
-        s.FailMakeProcInstance(1);
-        EXPECT_EQ(RunSaver(s, "/c"), 0);
-    }
+    EXPECT_EQ(RunSaver(s, line), 0);
+    EXPECT_LT(s.Now(), 5000u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entry, FailureToStart,
+                         ::testing::Values(StartFailure::RegisterClass, StartFailure::CreateWindow,
+                                           StartFailure::DialogInstance));
 
 TEST(Entry, SaverRunLeavesNothingAlive) {
     Scenario s;

@@ -21,7 +21,7 @@ std::vector<Seen> seenBelow;
 // The filter installed before ours: the one DefHookProc must reach.
 LRESULT RecordingFilter(int16_t code, WPARAM, LPARAM lParam) {
     const MSG* msg = static_cast<const MSG*>(PtrFromLParam(lParam));
-    seenBelow.push_back({code, msg ? msg->message : 0u, msg ? msg->wParam : WPARAM(0)});
+    seenBelow.push_back({code, msg ? msg->message : UINT(0), msg ? msg->wParam : WPARAM(0)});
     return 0;
 }
 
@@ -64,8 +64,12 @@ Windows MakeWindows() {
 std::vector<HWND> HelpMessagesPosted() {
     std::vector<HWND> targets;
     MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
-        if (msg.message == SaverHelpMessage) targets.push_back(msg.hwnd);
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (msg.message == SaverHelpMessage)
+            targets.push_back(msg.hwnd);
+        else
+            DispatchMessage(&msg);  // paints and the like, so that the queue runs dry
+    }
     return targets;
 }
 

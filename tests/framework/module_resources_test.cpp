@@ -188,7 +188,8 @@ TEST_F(EmbeddedModuleTest, EachDialogTemplateReadsBackAsDesigned) {
             const ItemRow& want = row.items[i];
             EXPECT_EQ(item.id, want.id);
             EXPECT_EQ(item.className, want.cls);
-            std::string text = item.textResource ? "#" + std::to_string(*item.textResource) : item.text;
+            std::string text = item.text;
+            if (item.textResource) text = "#" + std::to_string(*item.textResource);
             EXPECT_EQ(text, want.text);
             EXPECT_EQ(item.x, want.x);
             EXPECT_EQ(item.y, want.y);

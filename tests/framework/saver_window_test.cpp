@@ -2,6 +2,9 @@
 // commands it refuses, and the closing flag.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
 #include "support/SaverRun.h"
 
 namespace {
@@ -21,77 +24,78 @@ bool EndedByInput(Script script, const std::string& profile = "") {
     return s.Now() < kEnd;
 }
 
-TEST(SaverWindow, FirstMouseMoveOnlyRecords) {
-    EXPECT_FALSE(EndedByInput([](Scenario& s) { s.MoveTo(100, 300, 300); }));
-}
+// One scripted user per case, each in a task of its own: does the input end the saver?
+struct InputCase {
+    const char* name;
+    std::function<void(Scenario&)> script;
+    bool ends;
+};
 
-TEST(SaverWindow, MovesOfMoreThanThreePixelsEnd) {
-    const struct {
-        int dx, dy;
-        bool ends;
-    } cases[] = {{2, 1, false}, {3, 0, false}, {0, -3, false}, {2, 2, true}, {-4, 0, true}, {4, 0, true}, {0, 4, true}, {-1, -3, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-        EXPECT_EQ(EndedByInput([&](Scenario& s) {
-                      s.MoveTo(100, 500, 400);
-                      s.MoveTo(200, 500 + c.dx, 400 + c.dy);
-                  }),
-                  c.ends);
-    }
-}
+std::ostream& operator<<(std::ostream& os, const InputCase& c) { return os << c.name; }
 
-TEST(SaverWindow, SmallMovesDoNotAddUp) {
-    // Every move is measured from the first position, so creeping away ends it.
-    EXPECT_TRUE(EndedByInput([](Scenario& s) {
+class SaverInput : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(SaverInput, EndsTheSaverOrNot) { EXPECT_EQ(EndedByInput(GetParam().script), GetParam().ends); }
+
+std::function<void(Scenario&)> MoveBy(int dx, int dy) {
+    return [=](Scenario& s) {
         s.MoveTo(100, 500, 400);
-        s.MoveTo(200, 502, 400);
-        s.MoveTo(300, 504, 400);
-    }));
-    EXPECT_FALSE(EndedByInput([](Scenario& s) {
-        s.MoveTo(100, 500, 400);
-        s.MoveTo(200, 502, 400);
-        s.MoveTo(300, 500, 401);
-        s.MoveTo(400, 501, 402);
-    }));
+        s.MoveTo(200, 500 + dx, 400 + dy);
+    };
 }
 
-TEST(SaverWindow, AnyKeyOrButtonEnds) {
-    EXPECT_TRUE(EndedByInput([](Scenario& s) { s.Key(100, 'A'); }));
-    EXPECT_TRUE(EndedByInput([](Scenario& s) { s.Key(100, VK_SHIFT); }));
-    EXPECT_TRUE(EndedByInput([](Scenario& s) { s.Key(100, VK_F1); }));
-    for (Button b : {Button::Left, Button::Right, Button::Middle})
-        EXPECT_TRUE(EndedByInput([&](Scenario& s) { s.Click(100, b); }));
+// Sends a loss of activation at 100 (recording where the cursor is), then moves the
+// cursor to (x, 384) and sends the message given at 200.
+std::function<void(Scenario&)> LoseActivationTwice(UINT message, int x, WPARAM state) {
+    return [=](Scenario& s) {
+        s.At(100, [] { SendMessage(SaverWindow(), WM_ACTIVATE, WA_INACTIVE, 0); });
+        s.At(200, [=] {
+            SetCursorPos(static_cast<int16_t>(x), 384);
+            SendMessage(SaverWindow(), message, state, 0);
+        });
+    };
 }
 
-TEST(SaverWindow, LossOfActivationCountsAsAMove) {
-    // The first loss only records where the cursor is.
-    EXPECT_FALSE(EndedByInput([](Scenario& s) {
-        s.At(100, [] { SendMessage(SaverWindow(), WM_ACTIVATEAPP, 0, 0); });
-    }));
-    // A later one ends the saver only when the cursor has gone more than 3 pixels away.
-    EXPECT_FALSE(EndedByInput([](Scenario& s) {
-        s.At(100, [] { SendMessage(SaverWindow(), WM_ACTIVATE, 0, 0); });
-        s.At(200, [] {
-            SetCursorPos(514, 384);
-            SendMessage(SaverWindow(), WM_ACTIVATE, WA_INACTIVE, 0);
-        });
-    }));
-    EXPECT_TRUE(EndedByInput([](Scenario& s) {
-        s.At(100, [] { SendMessage(SaverWindow(), WM_ACTIVATE, 0, 0); });
-        s.At(200, [] {
-            SetCursorPos(520, 384);
-            SendMessage(SaverWindow(), WM_ACTIVATEAPP, 0, 0);
-        });
-    }));
-    // Gaining activation does nothing.
-    EXPECT_FALSE(EndedByInput([](Scenario& s) {
-        s.At(100, [] { SendMessage(SaverWindow(), WM_ACTIVATE, 0, 0); });
-        s.At(200, [] {
-            SetCursorPos(600, 384);
-            SendMessage(SaverWindow(), WM_ACTIVATE, WA_ACTIVE, 0);
-        });
-    }));
-}
+const InputCase kInputCases[] = {
+    {"FirstMoveOnlyRecords", [](Scenario& s) { s.MoveTo(100, 300, 300); }, false},
+    {"TwoRightOneDownStays", MoveBy(2, 1), false},
+    {"ThreeRightStays", MoveBy(3, 0), false},
+    {"ThreeUpStays", MoveBy(0, -3), false},
+    {"TwoRightTwoDownEnds", MoveBy(2, 2), true},
+    {"FourLeftEnds", MoveBy(-4, 0), true},
+    {"FourDownEnds", MoveBy(0, 4), true},
+    {"OneLeftThreeUpEnds", MoveBy(-1, -3), true},
+    {"CreepingAwayEnds",
+     [](Scenario& s) {
+         s.MoveTo(100, 500, 400);
+         s.MoveTo(200, 502, 400);
+         s.MoveTo(300, 504, 400);
+     },
+     true},
+    {"WanderingCloseStays",
+     [](Scenario& s) {
+         s.MoveTo(100, 500, 400);
+         s.MoveTo(200, 502, 400);
+         s.MoveTo(300, 500, 401);
+         s.MoveTo(400, 501, 402);
+     },
+     false},
+    {"LetterKeyEnds", [](Scenario& s) { s.Key(100, 'A'); }, true},
+    {"ShiftKeyEnds", [](Scenario& s) { s.Key(100, VK_SHIFT); }, true},
+    {"F1Ends", [](Scenario& s) { s.Key(100, VK_F1); }, true},
+    {"AltKeyEnds", [](Scenario& s) { s.Key(100, VK_MENU); }, true},
+    {"LeftButtonEnds", [](Scenario& s) { s.Click(100, Button::Left); }, true},
+    {"RightButtonEnds", [](Scenario& s) { s.Click(100, Button::Right); }, true},
+    {"MiddleButtonEnds", [](Scenario& s) { s.Click(100, Button::Middle); }, true},
+    {"FirstLossOfActivationOnlyRecords",
+     [](Scenario& s) { s.At(100, [] { SendMessage(SaverWindow(), WM_ACTIVATEAPP, 0, 0); }); }, false},
+    {"LossOfActivationNearbyStays", LoseActivationTwice(WM_ACTIVATE, 514, WA_INACTIVE), false},
+    {"LossOfActivationFarAwayEnds", LoseActivationTwice(WM_ACTIVATEAPP, 520, 0), true},
+    {"GainingActivationDoesNothing", LoseActivationTwice(WM_ACTIVATE, 600, WA_ACTIVE), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(SaverWindow, SaverInput, ::testing::ValuesIn(kInputCases),
+                         [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 TEST(SaverWindow, CloseAndScreenSaveCommandsAreRefused) {
     EXPECT_FALSE(EndedByInput([](Scenario& s) {
@@ -103,20 +107,26 @@ TEST(SaverWindow, CloseAndScreenSaveCommandsAreRefused) {
     }));
 }
 
-TEST(SaverWindow, ButtonNudgesTheCursor) {
-    const struct {
-        int x, y, endX, endY;
-    } cases[] = {{500, 400, 501, 399}, {1023, 767, 1022, 766}, {0, 0, 1, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        Scenario s;
-        s.MoveTo(100, c.x, c.y);
-        s.Click(200, Button::Left);
-        RunSaver(s, "/s");
-        EXPECT_EQ(s.Cursor().x, c.endX);
-        EXPECT_EQ(s.Cursor().y, c.endY);
-    }
+struct NudgeCase {
+    int x, y, endX, endY;
+};
+
+class ButtonNudge : public ::testing::TestWithParam<NudgeCase> {};
+
+// One pixel up and one right, or one left where the screen's edge stops the cursor.
+TEST_P(ButtonNudge, MovesTheCursorBeforeTheAttempt) {
+    const NudgeCase& c = GetParam();
+    Scenario s;
+    s.MoveTo(100, c.x, c.y);
+    s.Click(200, Button::Left);
+    RunSaver(s, "/s");
+    EXPECT_EQ(s.Cursor().x, c.endX);
+    EXPECT_EQ(s.Cursor().y, c.endY);
 }
+
+INSTANTIATE_TEST_SUITE_P(SaverWindow, ButtonNudge,
+                         ::testing::Values(NudgeCase{500, 400, 501, 399}, NudgeCase{1023, 767, 1022, 766},
+                                           NudgeCase{0, 0, 1, 0}));
 
 TEST(SaverWindow, CursorIsHidden) {
     Scenario s;
@@ -147,14 +157,16 @@ TEST(SaverWindow, InputDuringAnAcceptedAttemptGetsZero) {
 // one made, fails), the check refuses and the saver runs on.
 TEST(SaverWindow, ProtectedSaverWithoutUnlockDialogKeepsRunning) {
     const std::string profile = SaverSection("PWProtected=1\n") + "[ScreenSaver]\nPassword=X\n";
-    EXPECT_FALSE(EndedByInput([](Scenario& s) {
-        s.FailMakeProcInstance(1);
-        s.Key(100, 'A');
-        s.At(200, [] { EXPECT_EQ(ClosingFlag, 0); });
-        s.MoveTo(300, 100, 100);
-        s.MoveTo(400, 200, 200);  // refused, so the next move records afresh
-        s.MoveTo(500, 201, 201);
-    }, profile));
+    EXPECT_FALSE(EndedByInput(
+        [](Scenario& s) {
+            s.FailMakeProcInstance(1);
+            s.Key(100, 'A');
+            s.At(200, [] { EXPECT_EQ(ClosingFlag, 0); });
+            s.MoveTo(300, 100, 100);
+            s.MoveTo(400, 200, 200);  // refused, so the next move records afresh
+            s.MoveTo(500, 201, 201);
+        },
+        profile));
 }
 
 TEST(SaverWindow, ProtectionIsReadAtEveryCheck) {
@@ -172,6 +184,15 @@ TEST(SaverWindow, ProtectionIsReadAtEveryCheck) {
 TEST(SaverWindow, UnprotectedIgnoresStoredPassword) {
     EXPECT_TRUE(EndedByInput([](Scenario& s) { s.Key(100, 'A'); },
                              SaverSection("PWProtected=0\n") + "[ScreenSaver]\nPassword=SECRET\n"));
+}
+
+TEST(SaverWindow, ProtectedSaverAsksBeforeEnding) {
+    EXPECT_FALSE(EndedByInput(
+        [](Scenario& s) {
+            s.Key(100, 'A');
+            s.At(200, [] { EXPECT_EQ(ClosingFlag, 1) << "the unlock dialog is up"; });
+        },
+        SaverSection("PWProtected=1\n")));
 }
 
 }  // namespace

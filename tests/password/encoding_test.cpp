@@ -63,8 +63,11 @@ TEST(Encoding, PropertiesOverRandomTexts) {
         // A byte that changed lies in the accepted set.
         std::string upper = text;
         AnsiUpper(upper.data());
-        for (size_t i = 0; i < stored.size(); ++i)
-            if (stored[i] != upper[i]) EXPECT_TRUE(Accepted(static_cast<unsigned char>(stored[i])));
+        for (size_t i = 0; i < stored.size(); ++i) {
+            if (stored[i] != upper[i]) {
+                EXPECT_TRUE(Accepted(static_cast<unsigned char>(stored[i])));
+            }
+        }
     }
 }
 

@@ -34,13 +34,13 @@ HWND InvalidBox() {
 
 constexpr uint32_t kEnd = 30000;
 
-struct Run {
+struct Outcome {
     int exitCode;
     uint32_t endedAt;
 };
 
 template <typename Script>
-Run RunProtected(const std::string& profile, Script script) {
+Outcome RunProtected(const std::string& profile, Script script) {
     Scenario s;
     s.WriteFile("control.ini", profile);
     script(s);
@@ -52,24 +52,27 @@ Run RunProtected(const std::string& profile, Script script) {
     return {code, s.Now()};
 }
 
-TEST(Unlock, RightPasswordInAnyCaseEndsTheSaver) {
-    for (const char* typed : {"secret", "SECRET", "SeCrEt"}) {
-        Run r = RunProtected(ProtectedProfile(EncodedText("secret")), [&](Scenario& s) {
-            s.Key(100, 'A');
-            s.At(150, [] {
-                EXPECT_NE(UnlockDialog(), 0);
-                EXPECT_NE(SaverWindow(), 0);
-            });
-            s.Type(200, typed);
-            s.Key(300, VK_RETURN);
+class RightPassword : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RightPassword, InAnyCaseEndsTheSaver) {
+    const char* typed = GetParam();
+    Outcome r = RunProtected(ProtectedProfile(EncodedText("secret")), [&](Scenario& s) {
+        s.Key(100, 'A');
+        s.At(150, [] {
+            EXPECT_NE(UnlockDialog(), 0);
+            EXPECT_NE(SaverWindow(), 0);
         });
-        EXPECT_EQ(r.exitCode, 0) << typed;
-        EXPECT_LT(r.endedAt, 1000u) << typed;
-    }
+        s.Type(200, typed);
+        s.Key(300, VK_RETURN);
+    });
+    EXPECT_EQ(r.exitCode, 0) << typed;
+    EXPECT_LT(r.endedAt, 1000u) << typed;
 }
 
+INSTANTIATE_TEST_SUITE_P(Unlock, RightPassword, ::testing::Values("secret", "SECRET", "SeCrEt"));
+
 TEST(Unlock, WrongPasswordShowsTheBoxThenKeepsRunning) {
-    Run r = RunProtected(ProtectedProfile(EncodedText("secret")), [](Scenario& s) {
+    Outcome r = RunProtected(ProtectedProfile(EncodedText("secret")), [](Scenario& s) {
         s.Key(100, 'A');
         s.Type(200, "wrong");
         s.Key(300, VK_RETURN);
@@ -118,27 +121,31 @@ TEST(Unlock, SpheresGoOnBehindTheDialog) {
     EXPECT_GT(drawnAt200, 0u);
 }
 
-TEST(Unlock, CancelAndEscapeKeepTheSaverRunningWithoutABox) {
-    for (int how = 0; how < 2; ++how) {
-        Run r = RunProtected(ProtectedProfile(EncodedText("secret")), [&](Scenario& s) {
-            s.Key(100, 'A');
-            s.Type(200, "secret");
-            if (how == 0) {
-                s.Key(300, VK_ESCAPE);
-            } else {
-                s.Key(300, VK_TAB);  // the edit, OK, Cancel
-                s.Key(305, VK_TAB);
-                s.Key(310, VK_SPACE);
-            }
-            s.At(400, [] {
-                EXPECT_EQ(UnlockDialog(), 0);
-                EXPECT_EQ(InvalidBox(), 0);
-                EXPECT_EQ(InvalidBoxDismissed, 0) << "no box was shown";
-            });
+class UnlockCancel : public ::testing::TestWithParam<bool> {};
+
+// Escape, or Space on the Cancel button.
+TEST_P(UnlockCancel, KeepsTheSaverRunningWithoutABox) {
+    bool escape = GetParam();
+    Outcome r = RunProtected(ProtectedProfile(EncodedText("secret")), [&](Scenario& s) {
+        s.Key(100, 'A');
+        s.Type(200, "secret");
+        if (escape) {
+            s.Key(300, VK_ESCAPE);
+        } else {
+            s.Key(300, VK_TAB);  // the edit, OK, Cancel
+            s.Key(305, VK_TAB);
+            s.Key(310, VK_SPACE);
+        }
+        s.At(400, [] {
+            EXPECT_EQ(UnlockDialog(), 0);
+            EXPECT_EQ(InvalidBox(), 0);
+            EXPECT_EQ(InvalidBoxDismissed, 0) << "no box was shown";
         });
-        EXPECT_EQ(r.endedAt, kEnd) << how;
-    }
+    });
+    EXPECT_EQ(r.endedAt, kEnd);
 }
+
+INSTANTIATE_TEST_SUITE_P(Unlock, UnlockCancel, ::testing::Bool());
 
 TEST(Unlock, TheFieldHoldsTwentyCharacters) {
     RunProtected(ProtectedProfile(EncodedText("secret")), [](Scenario& s) {
@@ -149,9 +156,8 @@ TEST(Unlock, TheFieldHoldsTwentyCharacters) {
     });
 }
 
-TEST(Unlock, NoStoredPasswordOnlyAnEmptyEntryUnlocks) {
-    const std::string profile = SaverSection("PWProtected=1\n");
-    Run typed = RunProtected(profile, [](Scenario& s) {
+TEST(Unlock, NoStoredPasswordRefusesAnyText) {
+    Outcome typed = RunProtected(SaverSection("PWProtected=1\n"), [](Scenario& s) {
         s.Key(100, 'A');
         s.Type(200, "x");
         s.Key(300, VK_RETURN);
@@ -159,7 +165,10 @@ TEST(Unlock, NoStoredPasswordOnlyAnEmptyEntryUnlocks) {
         s.Key(400, VK_RETURN);
     });
     EXPECT_EQ(typed.endedAt, kEnd);
-    Run empty = RunProtected(profile, [](Scenario& s) {
+}
+
+TEST(Unlock, NoStoredPasswordAcceptsAnEmptyEntry) {
+    Outcome empty = RunProtected(SaverSection("PWProtected=1\n"), [](Scenario& s) {
         s.Key(100, 'A');
         s.Key(300, VK_RETURN);
     });
@@ -207,27 +216,31 @@ TEST(Unlock, SystemCommandsAreSwallowed) {
     });
 }
 
-TEST(Unlock, BrokenStoredPasswordsGiveAClearResult) {
-    const struct {
-        std::string stored;
-        const char* typed;
-        bool unlocks;
-    } cases[] = {
-        {EncodedText("abcdefghijklmnopqrst") + "XYZ", "abcdefghijklmnopqrst", true},  // read as its first 20
-        {std::string("AB\0CD", 5), "zz", false},
-        {"AB\rCD", "zz", false},
-        {"\x01\x02\x7f\x80 = [ ]", "zz", false},
-    };
-    for (const auto& c : cases) {
-        Run r = RunProtected(ProtectedProfile(c.stored), [&](Scenario& s) {
-            s.Key(100, 'A');
-            s.Type(200, c.typed);
-            s.Key(300, VK_RETURN);
-            s.Key(400, VK_RETURN);
-        });
-        EXPECT_EQ(r.endedAt < kEnd, c.unlocks) << c.typed;
-    }
+struct StoredCase {
+    std::string stored;
+    const char* typed;
+    bool unlocks;
+};
+
+class BrokenStoredPassword : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(BrokenStoredPassword, GivesAClearResult) {
+    const StoredCase& c = GetParam();
+    Outcome r = RunProtected(ProtectedProfile(c.stored), [&](Scenario& s) {
+        s.Key(100, 'A');
+        s.Type(200, c.typed);
+        s.Key(300, VK_RETURN);
+        s.Key(400, VK_RETURN);
+    });
+    EXPECT_EQ(r.endedAt < kEnd, c.unlocks) << c.typed;
 }
+
+INSTANTIATE_TEST_SUITE_P(Unlock, BrokenStoredPassword,
+                         ::testing::Values(StoredCase{EncodedText("abcdefghijklmnopqrst") + "XYZ",
+                                                      "abcdefghijklmnopqrst", true},  // read as its first 20
+                                           StoredCase{std::string("AB\0CD", 5), "zz", false},
+                                           StoredCase{"AB\rCD", "zz", false},
+                                           StoredCase{"\x01\x02\x7f\x80 = [ ]", "zz", false}));
 
 TEST(Unlock, KeyFloodsNeitherCrashNorHang) {
     Scenario s;
@@ -242,8 +255,7 @@ TEST(Unlock, KeyFloodsNeitherCrashNorHang) {
     s.EndAt(t + 1000);
     // Each Enter does one thing: a check that brings the box, the box's OK, or a new end
     // attempt that brings a fresh dialog. So every third Enter is a check.
-    for (uint32_t probe = 10400; probe < t; probe += 3)
-        s.At(probe + 2, [&] { checks += InvalidBox() != 0; });
+    for (uint32_t probe = 10400; probe < t; probe += 3) s.At(probe + 2, [&] { checks += InvalidBox() != 0; });
     EXPECT_EQ(RunSaver(s, "/s"), 0);
     EXPECT_EQ(checks, 3334);
 }

@@ -1,6 +1,8 @@
 // The configuration dialog, driven from the keyboard as a user would.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "support/DialogScript.h"
@@ -27,51 +29,59 @@ struct OkCase {
 
 // The focus starts on Speed; with Set Password disabled Tab runs Speed, the check box,
 // Clear after, Password Protected, OK, Cancel, About, Maximum size, Minimum size.
-TEST(ConfigDialog, OkBoundsAndStoresTypedValues) {
-    const OkCase cases[] = {
-        {"", nullptr, nullptr, "40000", nullptr, {"0", "5", "5", "20"}},
-        {"", nullptr, nullptr, "126", nullptr, {"0", "125", "5", "20"}},
-        {"", nullptr, nullptr, "0", nullptr, {"0", "5", "5", "20"}},
-        {"", nullptr, nullptr, "", nullptr, {"0", "5", "5", "20"}},
-        {"", "1000", nullptr, nullptr, nullptr, {"999", "75", "5", "20"}},
-        {"", "65535", nullptr, nullptr, nullptr, {"999", "75", "5", "20"}},
-        {"Speed=300\n", "", nullptr, nullptr, nullptr, {"0", "75", "5", "20"}},
-        {"", nullptr, "10000", nullptr, nullptr, {"0", "75", "5", "9999"}},
-        {"", nullptr, "40000", nullptr, nullptr, {"0", "75", "5", "0"}},
-        {"", nullptr, nullptr, "10", "50", {"0", "50", "10", "20"}},
-        {"", nullptr, nullptr, "30", "30", {"0", "30", "30", "20"}},
-        {"", nullptr, nullptr, "12x", nullptr, {"0", "5", "5", "20"}},
-        {"MaxSize=150\n", nullptr, nullptr, nullptr, nullptr, {"0", "125", "5", "20"}},
-    };
-    for (const OkCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.before << " speed=" << (c.speed ? c.speed : "-") << " clear="
-                                        << (c.clearAfter ? c.clearAfter : "-") << " max=" << (c.maxSize ? c.maxSize : "-")
-                                        << " min=" << (c.minSize ? c.minSize : "-"));
-        Scenario s;
-        s.WriteFile("control.ini", SaverSection(c.before));
-        uint32_t t = 100;
-        if (c.speed) t = ReplaceText(s, t, c.speed);
-        t = Tabs(s, t, 2);
-        if (c.clearAfter) t = ReplaceText(s, t, c.clearAfter);
-        t = Tabs(s, t, 5);
-        if (c.maxSize) t = ReplaceText(s, t, c.maxSize);
-        t = Tabs(s, t, 1);
-        if (c.minSize) t = ReplaceText(s, t, c.minSize);
-        s.Key(t, VK_RETURN);
-        EXPECT_EQ(RunSaver(s, "/c"), 1);
-        EXPECT_LT(s.Now(), t + 100) << "OK closed the dialog";
-        EXPECT_EQ(Stored(kSection, "Speed"), c.stored[0]);
-        EXPECT_EQ(Stored(kSection, "MaxSize"), c.stored[1]);
-        EXPECT_EQ(Stored(kSection, "MinSize"), c.stored[2]);
-        EXPECT_EQ(Stored(kSection, "ClearAfter"), c.stored[3]);
-        EXPECT_EQ(Stored(kSection, "ScreenClearAtStart"), "0");
-        EXPECT_EQ(Stored(kSection, "PWProtected"), "0");
-    }
+std::ostream& operator<<(std::ostream& os, const OkCase& c) {
+    auto field = [](const char* v) { return v ? std::string("\"") + v + "\"" : std::string("-"); };
+    return os << "before{" << c.before << "} speed=" << field(c.speed) << " clear=" << field(c.clearAfter)
+              << " max=" << field(c.maxSize) << " min=" << field(c.minSize);
 }
+
+const OkCase kOkCases[] = {
+    {"", nullptr, nullptr, "40000", nullptr, {"0", "5", "5", "20"}},
+    {"", nullptr, nullptr, "126", nullptr, {"0", "125", "5", "20"}},
+    {"", nullptr, nullptr, "0", nullptr, {"0", "5", "5", "20"}},
+    {"", nullptr, nullptr, "", nullptr, {"0", "5", "5", "20"}},
+    {"", "1000", nullptr, nullptr, nullptr, {"999", "75", "5", "20"}},
+    {"", "65535", nullptr, nullptr, nullptr, {"999", "75", "5", "20"}},
+    {"Speed=300\n", "", nullptr, nullptr, nullptr, {"0", "75", "5", "20"}},
+    {"", nullptr, "10000", nullptr, nullptr, {"0", "75", "5", "9999"}},
+    {"", nullptr, "40000", nullptr, nullptr, {"0", "75", "5", "0"}},
+    {"", nullptr, nullptr, "10", "50", {"0", "50", "10", "20"}},
+    {"", nullptr, nullptr, "30", "30", {"0", "30", "30", "20"}},
+    {"", nullptr, nullptr, "12x", nullptr, {"0", "5", "5", "20"}},
+    {"MaxSize=150\n", nullptr, nullptr, nullptr, nullptr, {"0", "125", "5", "20"}},
+};
+
+class ConfigOk : public ::testing::TestWithParam<OkCase> {};
+
+TEST_P(ConfigOk, BoundsAndStoresTheTypedValues) {
+    const OkCase& c = GetParam();
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection(c.before));
+    uint32_t t = 100;
+    if (c.speed) t = ReplaceText(s, t, c.speed);
+    t = Tabs(s, t, 2);
+    if (c.clearAfter) t = ReplaceText(s, t, c.clearAfter);
+    t = Tabs(s, t, 5);
+    if (c.maxSize) t = ReplaceText(s, t, c.maxSize);
+    t = Tabs(s, t, 1);
+    if (c.minSize) t = ReplaceText(s, t, c.minSize);
+    s.Key(t, VK_RETURN);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_LT(s.Now(), t + 100) << "OK closed the dialog";
+    EXPECT_EQ(Stored(kSection, "Speed"), c.stored[0]);
+    EXPECT_EQ(Stored(kSection, "MaxSize"), c.stored[1]);
+    EXPECT_EQ(Stored(kSection, "MinSize"), c.stored[2]);
+    EXPECT_EQ(Stored(kSection, "ClearAfter"), c.stored[3]);
+    EXPECT_EQ(Stored(kSection, "ScreenClearAtStart"), "0");
+    EXPECT_EQ(Stored(kSection, "PWProtected"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigOk, ::testing::ValuesIn(kOkCases));
 
 TEST(ConfigDialog, ShowsTheStoredSettings) {
     Scenario s;
-    s.WriteFile("control.ini", SaverSection("Speed=250\nMaxSize=150\nMinSize=7\nClearAfter=0\nScreenClearAtStart=3\nPWProtected=1\n"));
+    s.WriteFile("control.ini",
+                SaverSection("Speed=250\nMaxSize=150\nMinSize=7\nClearAfter=0\nScreenClearAtStart=3\nPWProtected=1\n"));
     s.At(100, [] {
         HWND dlg = ConfigDialog();
         ASSERT_NE(dlg, 0);
@@ -103,79 +113,93 @@ TEST(ConfigDialog, OkWritesAllSixKeysEvenUnchanged) {
         << "what was there before stays, byte for byte";
 }
 
-TEST(ConfigDialog, CancelWritesNothing) {
-    for (uint16_t key : {uint16_t(VK_ESCAPE), uint16_t(0)}) {
-        Scenario s;
-        const std::string before = SaverSection("Speed=12\r\n; note\r\n");
-        s.WriteFile("control.ini", before);
-        uint32_t t = ReplaceText(s, 100, "500");
-        if (key) {
-            s.Key(t, key);
-        } else {
-            t = Tabs(s, t, 5);  // Speed -> ... -> Cancel
-            s.Key(t, VK_SPACE);
-        }
-        EXPECT_EQ(RunSaver(s, "/c"), 1);
-        EXPECT_EQ(s.ReadFile("control.ini"), before);
+class ConfigCancel : public ::testing::TestWithParam<bool> {};
+
+// Escape, or Space on the Cancel button.
+TEST_P(ConfigCancel, WritesNothing) {
+    bool escape = GetParam();
+    Scenario s;
+    const std::string before = SaverSection("Speed=12\r\n; note\r\n");
+    s.WriteFile("control.ini", before);
+    uint32_t t = ReplaceText(s, 100, "500");
+    if (escape) {
+        s.Key(t, VK_ESCAPE);
+    } else {
+        t = Tabs(s, t, 5);  // Speed -> ... -> Cancel
+        s.Key(t, VK_SPACE);
     }
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_EQ(s.ReadFile("control.ini"), before);
 }
 
-TEST(ConfigDialog, TabOrder) {
-    const struct {
-        const char* profile;
-        std::vector<int> order;
-    } cases[] = {
-        {"", {1015, 102, 108, 1, 2, 3, 103, 104, 101}},
-        {"PWProtected=1\n", {1015, 102, 108, 109, 1, 2, 3, 103, 104, 101}},
-    };
-    for (const auto& c : cases) {
-        Scenario s;
-        s.WriteFile("control.ini", SaverSection(c.profile));
-        std::vector<int> seen;
-        uint32_t t = 100;
-        for (size_t i = 0; i < c.order.size(); ++i, t += 10) {
-            s.Key(t, VK_TAB);
-            s.At(t + 5, [&] { seen.push_back(FocusedId()); });
-        }
-        s.Key(t, VK_ESCAPE);
-        RunSaver(s, "/c");
-        EXPECT_EQ(seen, c.order) << c.profile;
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigCancel, ::testing::Bool());
+
+struct TabCase {
+    const char* profile;
+    std::vector<int> order;
+};
+
+class ConfigTabOrder : public ::testing::TestWithParam<TabCase> {};
+
+// Set Password... is a tab stop only while it is enabled.
+TEST_P(ConfigTabOrder, FollowsTheTemplate) {
+    const TabCase& c = GetParam();
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection(c.profile));
+    std::vector<int> seen;
+    uint32_t t = 100;
+    for (size_t i = 0; i < c.order.size(); ++i, t += 10) {
+        s.Key(t, VK_TAB);
+        s.At(t + 5, [&] { seen.push_back(FocusedId()); });
     }
+    s.Key(t, VK_ESCAPE);
+    RunSaver(s, "/c");
+    EXPECT_EQ(seen, c.order) << c.profile;
 }
+
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigTabOrder,
+                         ::testing::Values(TabCase{"", {1015, 102, 108, 1, 2, 3, 103, 104, 101}},
+                                           TabCase{"PWProtected=1\n", {1015, 102, 108, 109, 1, 2, 3, 103, 104, 101}}));
 
 // Space on the check box toggles protection; Set Password... follows it. A stored flag
 // of 2 counts as on and can be switched off.
-TEST(ConfigDialog, SetPasswordEnabledExactlyWhileProtected) {
-    const struct {
-        const char* profile;
-        bool startsOn;
-        const char* storedAfterOneToggle;
-    } cases[] = {{"", false, "1"}, {"PWProtected=1\n", true, "0"}, {"PWProtected=2\n", true, "0"}, {"PWProtected=65535\n", true, "0"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.profile);
-        Scenario s;
-        s.WriteFile("control.ini", SaverSection(c.profile));
-        uint32_t t = Tabs(s, 100, 3);  // Password Protected
-        s.At(t, [&] {
-            EXPECT_EQ(FocusedId(), 108);
-            EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, c.startsOn);
-        });
-        s.Key(t + 5, VK_SPACE);
-        s.At(t + 20, [&] {
-            EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 108) != 0, !c.startsOn);
-            EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, !c.startsOn);
-        });
-        s.Key(t + 30, VK_SPACE);
-        s.At(t + 45, [&] {
-            EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 108) != 0, c.startsOn);
-            EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, c.startsOn);
-        });
-        s.Key(t + 50, VK_SPACE);
-        s.Key(t + 60, VK_RETURN);
-        RunSaver(s, "/c");
-        EXPECT_EQ(Stored(kSection, "PWProtected"), c.storedAfterOneToggle);
-    }
+struct ToggleCase {
+    const char* profile;
+    bool startsOn;
+    const char* storedAfterOneToggle;
+};
+
+class ConfigProtection : public ::testing::TestWithParam<ToggleCase> {};
+
+TEST_P(ConfigProtection, SetPasswordEnabledExactlyWhileChecked) {
+    const ToggleCase& c = GetParam();
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection(c.profile));
+    uint32_t t = Tabs(s, 100, 3);  // Password Protected
+    s.At(t, [&] {
+        EXPECT_EQ(FocusedId(), 108);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, c.startsOn);
+    });
+    s.Key(t + 5, VK_SPACE);
+    s.At(t + 20, [&] {
+        EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 108) != 0, !c.startsOn);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, !c.startsOn);
+    });
+    s.Key(t + 30, VK_SPACE);
+    s.At(t + 45, [&] {
+        EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 108) != 0, c.startsOn);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, c.startsOn);
+    });
+    s.Key(t + 50, VK_SPACE);
+    s.Key(t + 60, VK_RETURN);
+    RunSaver(s, "/c");
+    EXPECT_EQ(Stored(kSection, "PWProtected"), c.storedAfterOneToggle);
 }
+
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigProtection,
+                         ::testing::Values(ToggleCase{"", false, "1"}, ToggleCase{"PWProtected=1\n", true, "0"},
+                                           ToggleCase{"PWProtected=2\n", true, "0"},
+                                           ToggleCase{"PWProtected=65535\n", true, "0"}));
 
 TEST(ConfigDialog, FocusIsOnOkAfterTheChangePasswordDialog) {
     Scenario s;
@@ -211,24 +235,27 @@ TEST(ConfigDialog, AboutBoxThenTheSound) {
 }
 
 // F1 anywhere in the dialog shows the placeholder; inside a message box or a menu it does nothing.
-TEST(ConfigDialog, HelpKeyShowsThePlaceholder) {
-    for (int tabs : {0, 1, 4, 7}) {
-        Scenario s;
-        uint32_t t = Tabs(s, 100, tabs);
-        s.Key(t, VK_F1);
-        s.At(t + 20, [] { EXPECT_NE(Window("Ruvadidav"), 0); });
-        s.Key(t + 25, VK_F1);  // inside the box: no second one
-        s.At(t + 40, [] {
-            HWND box = Window("Ruvadidav");
-            EXPECT_NE(box, 0);
-            EXPECT_EQ(GetActiveWindow(), box);
-        });
-        s.Key(t + 50, VK_RETURN);
-        s.At(t + 70, [] { EXPECT_EQ(Window("Ruvadidav"), 0); });
-        s.Key(t + 80, VK_ESCAPE);
-        EXPECT_EQ(RunSaver(s, "/c"), 1);
-    }
+class ConfigHelpKey : public ::testing::TestWithParam<int> {};
+
+// The parameter is how many Tabs move the focus first: an edit, the check box, OK, a size field.
+TEST_P(ConfigHelpKey, ShowsThePlaceholder) {
+    Scenario s;
+    uint32_t t = Tabs(s, 100, GetParam());
+    s.Key(t, VK_F1);
+    s.At(t + 20, [] { EXPECT_NE(Window("Ruvadidav"), 0); });
+    s.Key(t + 25, VK_F1);  // inside the box: no second one
+    s.At(t + 40, [] {
+        HWND box = Window("Ruvadidav");
+        EXPECT_NE(box, 0);
+        EXPECT_EQ(GetActiveWindow(), box);
+    });
+    s.Key(t + 50, VK_RETURN);
+    s.At(t + 70, [] { EXPECT_EQ(Window("Ruvadidav"), 0); });
+    s.Key(t + 80, VK_ESCAPE);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigHelpKey, ::testing::Values(0, 1, 4, 7));
 
 TEST(ConfigDialog, HelpKeyInTheSystemMenuDoesNothing) {
     Scenario s;

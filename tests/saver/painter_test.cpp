@@ -22,9 +22,7 @@ int CountPixels(const Scenario& s, uint32_t colour) {
     return n;
 }
 
-int CountNonBlack(const Scenario& s) {
-    return static_cast<int>(s.Screen().data.size()) - CountPixels(s, 0);
-}
+int CountNonBlack(const Scenario& s) { return static_cast<int>(s.Screen().data.size()) - CountPixels(s, 0); }
 
 std::vector<int> Ramp(int16_t target, int16_t radius) {
     CHANNELRAMP ramp;
@@ -94,21 +92,28 @@ TEST_F(PainterTest, RadiusIsOneMoreThanTheSizeDrawn) {
     RunSaver(s, "/s");
 }
 
-TEST_F(PainterTest, FirstSphereComesOnePeriodAfterCreation) {
-    const struct {
-        const char* speed;
-        uint32_t period;
-    } cases[] = {{"Speed=500\n", 500}, {"Speed=0\n", 55}, {"Speed=2000\n", 999}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.speed);
-        Scenario s(Options());
-        s.WriteFile("control.ini", SaverSection(std::string(c.speed) + "MinSize=5\nMaxSize=5\nScreenClearAtStart=1\n"));
-        s.At(c.period - 2, [&] { EXPECT_EQ(CountNonBlack(s), 0); });
-        s.At(c.period + 2, [&] { EXPECT_GT(CountNonBlack(s), 0); });
-        s.EndAt(c.period + 10);
-        RunSaver(s, "/s");
-    }
+struct PeriodCase {
+    const char* speed;
+    uint32_t period;  // the timer's, in ms: Speed, at least the 55 ms system tick, at most 999
+};
+
+class FirstSphere : public ::testing::TestWithParam<PeriodCase> {};
+
+TEST_P(FirstSphere, ComesOnePeriodAfterCreation) {
+    const PeriodCase& c = GetParam();
+    ScenarioOptions o;
+    o.calendarTime = kSeedOneTime;
+    Scenario s(o);
+    s.WriteFile("control.ini", SaverSection(std::string(c.speed) + "MinSize=5\nMaxSize=5\nScreenClearAtStart=1\n"));
+    s.At(c.period - 2, [&] { EXPECT_EQ(CountNonBlack(s), 0); });
+    s.At(c.period + 2, [&] { EXPECT_GT(CountNonBlack(s), 0); });
+    s.EndAt(c.period + 10);
+    RunSaver(s, "/s");
 }
+
+INSTANTIATE_TEST_SUITE_P(Painter, FirstSphere,
+                         ::testing::Values(PeriodCase{"Speed=500\n", 500}, PeriodCase{"Speed=0\n", 55},
+                                           PeriodCase{"Speed=2000\n", 999}));
 
 TEST_F(PainterTest, ClearAfterOneWipesEverySphere) {
     Scenario s(Options());
@@ -146,28 +151,27 @@ TEST_F(PainterTest, ClearAfterZeroNeverClears) {
     RunSaver(s, "/s");
 }
 
-TEST_F(PainterTest, SpheresAreDrawnOverTheOldPictureUnlessClearedAtStart) {
+TEST_F(PainterTest, SpheresAreDrawnOverTheOldPicture) {
     const uint32_t teal = 0x008080;
-    {
-        Scenario s(Options());
-        s.WriteFile("control.ini", SaverSection("Speed=100\nScreenClearAtStart=0\nMinSize=5\nMaxSize=5\n"));
-        s.At(50, [&] { EXPECT_EQ(CountPixels(s, teal), 1024 * 768); });
-        s.At(550, [&] {
-            int total = 1024 * 768;
-            EXPECT_LT(CountPixels(s, teal), total);
-            EXPECT_GT(CountPixels(s, teal), total - 5 * 13 * 13);
-            EXPECT_EQ(CountPixels(s, 0), 0);
-        });
-        s.EndAt(600);
-        RunSaver(s, "/s");
-    }
-    {
-        Scenario s(Options());
-        s.WriteFile("control.ini", SaverSection("Speed=100\nScreenClearAtStart=1\n"));
-        s.At(50, [&] { EXPECT_EQ(CountPixels(s, 0), 1024 * 768); });
-        s.EndAt(60);
-        RunSaver(s, "/s");
-    }
+    Scenario s(Options());
+    s.WriteFile("control.ini", SaverSection("Speed=100\nScreenClearAtStart=0\nMinSize=5\nMaxSize=5\n"));
+    s.At(50, [&] { EXPECT_EQ(CountPixels(s, teal), 1024 * 768); });
+    s.At(550, [&] {
+        int total = 1024 * 768;
+        EXPECT_LT(CountPixels(s, teal), total);
+        EXPECT_GT(CountPixels(s, teal), total - 5 * 13 * 13);
+        EXPECT_EQ(CountPixels(s, 0), 0);
+    });
+    s.EndAt(600);
+    RunSaver(s, "/s");
+}
+
+TEST_F(PainterTest, ClearAtStartBlacksOutTheScreenWhenShown) {
+    Scenario s(Options());
+    s.WriteFile("control.ini", SaverSection("Speed=100\nScreenClearAtStart=1\n"));
+    s.At(50, [&] { EXPECT_EQ(CountPixels(s, 0), 1024 * 768); });
+    s.EndAt(60);
+    RunSaver(s, "/s");
 }
 
 TEST_F(PainterTest, EveryEraseBlacksOutWhenClearAtStartIsOn) {

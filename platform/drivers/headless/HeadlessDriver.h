@@ -39,7 +39,11 @@ public:
     bool CursorVisible() const { return cursorVisible_; }
     int CursorX() const { return cursorX_; }
     int CursorY() const { return cursorY_; }
+    // The files played and the sound requests, in order; the help requests.
     const std::vector<std::string>& SoundRequests() const { return sounds_; }
+    const std::vector<std::string>& HelpRequests() const { return helps_; }
+    // A sound is playing until the clock reaches ms (SoundPlaying tells).
+    void SoundPlayingUntil(uint32_t ms) { soundUntil_ = ms; }
     bool Started() const { return started_; }
     DisplayMode Mode() const { return mode_; }
 
@@ -54,7 +58,9 @@ public:
     void SetCursorPos(int x, int y) override;
     void ShowCursor(bool visible) override { cursorVisible_ = visible; }
     bool PlaySound(const std::string& path) override;
-    bool SoundPlaying() override { return false; }
+    bool SoundPlaying() override { return now_ < soundUntil_; }
+    void SoundRequested(const std::string& record) override { sounds_.push_back(record); }
+    void HelpRequested(const std::string& record) override { helps_.push_back(record); }
 
 private:
     struct Item {
@@ -71,6 +77,8 @@ private:
     bool cursorVisible_ = true;
     int cursorX_, cursorY_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> helps_;
+    uint32_t soundUntil_ = 0;
 };
 
 }  // namespace platform

@@ -19,7 +19,23 @@ bool StartVideo() {
     // SDL's would race with them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    // Nothing names a display: asking SDL would only bring the Wayland library's complaint.
+    if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Without a display SDL falls back to drawing off the screen, where nobody would see
+    // the saver nor could end it; only a user who names such a driver gets it.
+    const char* name = SDL_GetCurrentVideoDriver();
+    bool invisible = name && (SDL_strcmp(name, "offscreen") == 0 || SDL_strcmp(name, "dummy") == 0);
+    if (invisible && !(asked && SDL_strcasecmp(asked, name) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display (DISPLAY and WAYLAND_DISPLAY name none that opens)");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -31,7 +47,10 @@ std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options) {
             std::fprintf(stderr, "ruvadidav: cannot open the X display \"%s\"\n", XDisplayName(nullptr));
             return nullptr;
         }
-        return std::make_unique<XEmbedDriver>(display, options);
+        auto driver = std::make_unique<XEmbedDriver>(display, options);
+        // A window id that names nothing is the caller's mistake: say so before the task starts.
+        if (!driver->Attach()) return nullptr;
+        return driver;
     }
     if (!StartVideo()) {
         std::fprintf(stderr, "ruvadidav: cannot open the display: %s\n", SDL_GetError());

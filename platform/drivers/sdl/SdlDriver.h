@@ -18,7 +18,8 @@ struct SdlOptions {
     uint64_t windowId = 0;
 };
 
-// The driver that the options ask for. Start() makes its window.
+// The driver that the options ask for. Start() makes its window. Null, with a message on
+// stderr, when the display cannot be opened or the host's window does not exist.
 std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options);
 
 // True when a display can be opened (SDL's video starts).

@@ -1,6 +1,7 @@
 #include "drivers/sdl/SdlWindowDriver.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "drivers/sdl/DesktopCapture.h"
@@ -45,7 +47,8 @@ SdlWindowDriver::~SdlWindowDriver() {
 void SdlWindowDriver::Start(DisplayMode mode) {
     mode_ = mode;
     // The window surface (shared memory under X11) is far cheaper than a renderer for the
-    // small rectangles we present; the hint must be set before the window is made.
+    // small rectangles we present; the hint must be set before the window is made. The
+    // saver's window under X11 skips even that copy (XDirectPresenter).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     StartSignalBridge();
     if (mode == DisplayMode::Saver)
@@ -71,7 +74,20 @@ void SdlWindowDriver::StartSaver() {
     if (!window_) return Fail("cannot make the saver window");
     SDL_RaiseWindow(window_);
     SDL_ShowCursor(SDL_DISABLE);
+    AttachDirect();
     Grab();
+    // The window's first exposure, from its mapping, asks for nothing: the platform presents
+    // the whole screen first. Taken as a request to compose the screen again it would cost
+    // a second whole-screen picture for a moment.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+}
+
+void SdlWindowDriver::AttachDirect() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+        direct_.Attach(info.info.x11.display, info.info.x11.window);
 }
 
 void SdlWindowDriver::Grab() {
@@ -83,14 +99,13 @@ void SdlWindowDriver::Grab() {
         SDL_Delay(10);
     }
     // SDL keeps the grab flag whatever the server answers, but leaves a refusal in its error
-    // text.
+    // text. Without the focus yet (a slow server, no window manager to hand it over) SDL
+    // grabs as soon as the focus comes: that is no failure.
     SDL_ClearError();
     SDL_SetWindowGrab(window_, SDL_TRUE);
     SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
     const char* error = SDL_GetError();
-    if (!SDL_GetWindowGrab(window_) || (error && *error))
-        std::fprintf(stderr, "ruvadidav: could not grab the keyboard and pointer: %s\n",
-                     error && *error ? error : "the window has no input focus");
+    if (error && *error) std::fprintf(stderr, "ruvadidav: could not grab the keyboard and pointer: %s\n", error);
 }
 
 void SdlWindowDriver::StartDesktop() {
@@ -120,7 +135,9 @@ void SdlWindowDriver::ScreenSize(int& width, int& height) {
     height = height_;
 }
 
-Pixels SdlWindowDriver::InitialPicture() { return initial_; }
+// Handed over, not copied: the platform asks once, and a whole screen's picture kept here
+// for nothing would be a sixth of the saver's memory.
+Pixels SdlWindowDriver::InitialPicture() { return std::move(initial_); }
 
 uint32_t SdlWindowDriver::NowMs() { return SDL_GetTicks(); }
 
@@ -182,8 +199,16 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) Push(InputEvent::EndSession, t);
-        // The surface keeps its picture; showing it again is all an exposure needs.
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED && window_) SDL_UpdateWindowSurface(window_);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED && window_) {
+            // The surface keeps its picture; showing it again is all an exposure needs.
+            // Presenting directly keeps none: the platform composes the screen again,
+            // which is what a change of the screen makes it do. Before the first present
+            // (the window's mapping) the platform has all of it to present anyway.
+            if (!direct_.Attached())
+                SDL_UpdateWindowSurface(window_);
+            else if (presented_)
+                Push(InputEvent::ScreenChanged, t);
+        }
         break;
     case SDL_DISPLAYEVENT:
         FollowDisplays();
@@ -255,6 +280,8 @@ void SdlWindowDriver::FollowDisplays() {
 
 void SdlWindowDriver::Present(const Pixels& screen, const ScreenRect& rect) {
     if (!window_) return;
+    presented_ = true;
+    if (direct_.Attached()) return direct_.Put(screen, rect, width_, height_);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     int limitW = std::min({screen.width, width_, surface->w / scale_});

@@ -7,6 +7,7 @@
 
 #include "drivers/Driver.h"
 #include "drivers/sdl/SdlSound.h"
+#include "drivers/sdl/XDirectPresenter.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -36,6 +37,7 @@ private:
     void StartSaver();
     void StartDesktop();
     void Grab();
+    void AttachDirect();
     void Fail(const char* what);
     void Translate(const SDL_Event& e);
     void Push(InputEvent::Kind kind, uint32_t timeMs);
@@ -50,6 +52,8 @@ private:
     int width_ = 640, height_ = 480;
     int scale_ = 1;
     bool ended_ = false;  // EndSession was queued
+    bool presented_ = false;
+    XDirectPresenter direct_;  // the saver's way to the screen under X11
     Pixels initial_;
     std::deque<InputEvent> pending_;
     SdlSound sound_;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "drivers/sdl/DesktopCapture.h"
 #include "drivers/sdl/ScreenGeometry.h"
@@ -26,9 +27,8 @@ XEmbedDriver::~XEmbedDriver() {
     XCloseDisplay(display_);
 }
 
-void XEmbedDriver::Start(DisplayMode) {
-    // The host's window is our screen whatever the mode asks: it decides what we cover.
-    SignalWatch::Install();
+bool XEmbedDriver::Attach() {
+    if (visual_) return true;
     XErrorTrap::InstallConnectionLossHandler();
     target_ = options_.useRoot ? DefaultRootWindow(display_) : static_cast<Window>(options_.windowId);
     XWindowAttributes attributes;
@@ -43,15 +43,31 @@ void XEmbedDriver::Start(DisplayMode) {
     if (!known) {
         std::fprintf(stderr, "ruvadidav: there is no window 0x%llx on the display\n",
                      static_cast<unsigned long long>(target_));
-        return End(nullptr);
+        return false;
     }
     // DirectColor visuals have the same channel masks; their colour map is the host's affair.
-    if (attributes.visual->c_class != TrueColor && attributes.visual->c_class != DirectColor)
-        return End("the window's visual has no colour channels (not TrueColor)");
+    if (attributes.visual->c_class != TrueColor && attributes.visual->c_class != DirectColor) {
+        std::fprintf(stderr, "ruvadidav: the window's visual has no colour channels (not TrueColor)\n");
+        return false;
+    }
     visual_ = attributes.visual;
     depth_ = attributes.depth;
     width_ = attributes.width;
     height_ = attributes.height;
+    return true;
+}
+
+bool XEmbedDriver::WindowExists() {
+    XErrorTrap trap(display_);
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, target_, &attributes) && !trap.Failed();
+}
+
+void XEmbedDriver::Start(DisplayMode) {
+    // The host's window is our screen whatever the mode asks: it decides what we cover.
+    SignalWatch::Install();
+    // The window may have gone since MakeSdlDriver looked: the session then ends at once.
+    if (!Attach()) return End(nullptr);
     gc_ = XCreateGC(display_, target_, 0, nullptr);
     initial_ = DesktopCapture::Read(display_, target_, {0, 0, width_, height_});
     MakeImage();
@@ -91,7 +107,9 @@ void XEmbedDriver::ScreenSize(int& width, int& height) {
     height = height_;
 }
 
-Pixels XEmbedDriver::InitialPicture() { return initial_; }
+// Handed over, not copied: the platform asks once, and a whole screen's picture kept here
+// for nothing would be a sixth of the saver's memory.
+Pixels XEmbedDriver::InitialPicture() { return std::move(initial_); }
 
 uint32_t XEmbedDriver::NowMs() {
     auto elapsed = std::chrono::steady_clock::now() - start_;
@@ -129,6 +147,7 @@ bool XEmbedDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
             HandleXEvent(e);
         }
         if (SignalWatch::Raised()) Push(InputEvent::EndSession);
+        if (XErrorTrap::TakeLateError() && !WindowExists()) End("the window to draw in went away");
         if (!pending_.empty()) {
             event = pending_.front();
             pending_.pop_front();

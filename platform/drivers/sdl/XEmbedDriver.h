@@ -20,6 +20,10 @@ public:
     XEmbedDriver(Display* display, const SdlOptions& options);
     ~XEmbedDriver() override;
 
+    // Finds the host's window and learns its size and visual; false, with a message on
+    // stderr, when there is no such window or it has no colour channels to draw in.
+    bool Attach();
+
     void Start(DisplayMode mode) override;
     void ScreenSize(int& width, int& height) override;
     Pixels InitialPicture() override;
@@ -34,6 +38,7 @@ public:
     bool SoundPlaying() override;
 
 private:
+    bool WindowExists();
     void MakeImage();
     void PutArea(const ScreenRect& rect);
     void HandleXEvent(const XEvent& e);

@@ -8,10 +8,13 @@ namespace platform {
 
 namespace {
 
+bool gTrapping = false;
 bool gTrapped = false;
+bool gLateError = false;
 
+// Xlib's own handler ends the process at any protocol error; ours only remembers it.
 int CatchError(Display*, XErrorEvent*) {
-    gTrapped = true;
+    (gTrapping ? gTrapped : gLateError) = true;
     return 0;
 }
 
@@ -28,11 +31,13 @@ int CatchError(Display*, XErrorEvent*) {
 XErrorTrap::XErrorTrap(Display* display) : display_(display) {
     XSync(display_, False);
     gTrapped = false;
+    gTrapping = true;
     previous_ = XSetErrorHandler(CatchError);
 }
 
 XErrorTrap::~XErrorTrap() {
     XSync(display_, False);
+    gTrapping = false;
     XSetErrorHandler(previous_);
 }
 
@@ -45,7 +50,14 @@ void XErrorTrap::InstallConnectionLossHandler() {
     static bool installed = false;
     if (installed) return;
     XSetIOErrorHandler(ConnectionLost);
+    XSetErrorHandler(CatchError);
     installed = true;
+}
+
+bool XErrorTrap::TakeLateError() {
+    bool seen = gLateError;
+    gLateError = false;
+    return seen;
 }
 
 }  // namespace platform

@@ -19,8 +19,12 @@ public:
     // Syncs and tells whether an error arrived since the trap was set.
     bool Failed();
 
-    // Installs the handler for a lost connection, once per process.
+    // Installs, once per process, the handler for a lost connection and one that keeps a
+    // protocol error outside any trap (a window that went away while we drew into it) from
+    // ending the process.
     static void InstallConnectionLossHandler();
+    // True once after such an error arrived outside a trap.
+    static bool TakeLateError();
 
 private:
     Display* display_;

@@ -80,6 +80,26 @@ TEST_F(SdlDisplay, TheInitialPictureIsWhatTheDisplayShowedBefore) {
     EXPECT_EQ(Differences(before, screen, {0, 0, w, h}), 0);
 }
 
+TEST_F(SdlDisplay, AnExposedSaverWindowAsksForTheScreenAgain) {
+    auto saver = MakeSdlDriver({});
+    ASSERT_TRUE(saver);
+    saver->Start(DisplayMode::Saver);
+    int w = 0, h = 0;
+    saver->ScreenSize(w, h);
+    saver->Present(Pattern(w, h, 3), {0, 0, w, h});
+    // Its mapping asks for nothing: the whole screen was presented first.
+    EXPECT_FALSE(WaitFor(*saver, InputEvent::ScreenChanged, saver->NowMs() + 200));
+    // A window that comes over it and goes leaves a part to paint again, which the saver's
+    // driver does not keep.
+    {
+        auto other = MakeSdlDriver({});
+        ASSERT_TRUE(other);
+        other->Start(DisplayMode::Desktop);
+        other->Present(Pattern(640, 480, 9), {0, 0, 640, 480});
+    }
+    EXPECT_TRUE(WaitFor(*saver, InputEvent::ScreenChanged, saver->NowMs() + 2000));
+}
+
 TEST_F(SdlDisplay, TerminationEndsAWaitWithoutDeadline) {
     auto driver = MakeSdlDriver({});
     driver->Start(DisplayMode::Saver);
@@ -130,17 +150,11 @@ TEST_F(SdlDisplay, UnderAHostItDrawsIntoTheRootWindow) {
     EXPECT_TRUE(WaitFor(*driver, InputEvent::EndSession, UINT32_MAX));
 }
 
-TEST_F(SdlDisplay, AHostWindowThatDoesNotExistEndsTheSession) {
+TEST_F(SdlDisplay, AHostWindowThatDoesNotExistIsRefusedBeforeTheTask) {
     SdlOptions options;
     options.embedded = true;
     options.windowId = 0x7ffffff0;
-    auto driver = MakeSdlDriver(options);
-    ASSERT_TRUE(driver);
-    driver->Start(DisplayMode::Saver);
-    InputEvent e;
-    ASSERT_TRUE(driver->WaitEvent(driver->NowMs() + 1000, e));
-    EXPECT_EQ(e.kind, InputEvent::EndSession);
-    driver->Present(Pattern(10, 10, 0), {0, 0, 10, 10});  // nothing to draw into: no crash
+    EXPECT_FALSE(MakeSdlDriver(options));
 }
 
 TEST_F(SdlDisplay, ASoundThatIsNoWaveIsRefused) {

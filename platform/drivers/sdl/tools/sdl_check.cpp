@@ -2,7 +2,18 @@
 // step per second, and prints every event it gets until the session ends.
 //   ruvadidav-sdl-check [--desktop] [--seconds N] [--sound FILE] [--save-initial FILE.ppm]
 //                       [-root | -window-id ID]
+// With --probe X,Y,W,H it only reads that part of the display and prints what it shows, for
+// the end-to-end checks: "size WxH colours N common RRGGBB share P" (P the percentage of the
+// most common colour).
+//   ruvadidav-sdl-check --probe X,Y,W,H [--save FILE.ppm]
+// With --host WxH it plays a screen-saver host: makes a plain white window of that size,
+// titled "ruvadidav-host", prints its id and keeps it until it is ended.
+//   ruvadidav-sdl-check --host WxH
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <cstdio>
+#include <unordered_map>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -54,9 +65,70 @@ void SavePpm(const platform::Pixels& picture, const char* path) {
     std::fclose(f);
 }
 
+// Prints the numbers of the part of the display that spec names; 1 when it cannot be read.
+int Probe(const char* spec, const char* save) {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(spec, "%d,%d,%d,%d", &x, &y, &w, &h) != 4 || w <= 0 || h <= 0) {
+        std::fprintf(stderr, "ruvadidav-sdl-check: --probe wants X,Y,W,H, not \"%s\"\n", spec);
+        return 2;
+    }
+    platform::Pixels shown = platform::CaptureDisplay({x, y, x + w, y + h});
+    if (shown.data.empty()) {
+        std::fprintf(stderr, "ruvadidav-sdl-check: cannot read the display\n");
+        return 1;
+    }
+    std::unordered_map<uint32_t, size_t> counts;
+    for (uint32_t p : shown.data) ++counts[p];
+    uint32_t common = 0;
+    size_t most = 0;
+    for (const auto& [colour, n] : counts)
+        if (n > most) common = colour, most = n;
+    std::printf("size %dx%d colours %zu common %06x share %zu\n", shown.width, shown.height, counts.size(), common,
+                most * 100 / shown.data.size());
+    if (save) SavePpm(shown, save);
+    return 0;
+}
+
+// A window with no children, as a host makes for its savers; 1 without a display.
+int Host(const char* size) {
+    unsigned w = 0, h = 0;
+    if (std::sscanf(size, "%ux%u", &w, &h) != 2 || w == 0 || h == 0 || w > 32767 || h > 32767) {
+        std::fprintf(stderr, "ruvadidav-sdl-check: --host wants WxH, not \"%s\"\n", size);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "ruvadidav-sdl-check: no display\n");
+        return 1;
+    }
+    int screen = DefaultScreen(display);
+    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, w, h, 0,
+                                        BlackPixel(display, screen), WhitePixel(display, screen));
+    XStoreName(display, window, "ruvadidav-host");
+    XSelectInput(display, window, StructureNotifyMask);
+    XMapWindow(display, window);
+    for (XEvent e;;) {
+        XNextEvent(display, &e);
+        if (e.type == MapNotify) break;
+    }
+    std::printf("window 0x%lx\n", window);
+    std::fflush(stdout);
+    // The default action of SIGTERM ends us; the server takes the window away with us.
+    for (XEvent e;;) XNextEvent(display, &e);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (!std::strcmp(argv[i], "--host")) return Host(argv[i + 1]);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (!std::strcmp(argv[i], "--probe")) {
+            const char* save = nullptr;
+            for (int j = 1; j + 1 < argc; ++j)
+                if (!std::strcmp(argv[j], "--save")) save = argv[j + 1];
+            return Probe(argv[i + 1], save);
+        }
     platform::SdlOptions options;
     std::string error;
     if (!platform::ParseHostArguments(argc, argv, options, error)) {

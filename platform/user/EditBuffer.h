@@ -1,0 +1,48 @@
+// The text of a single-line edit with its caret and selection, and the editing rules: what
+// a typed character, Backspace, Delete and the caret keys do. It knows nothing of windows;
+// the edit control asks it to change and repaints when it did.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+class EditBuffer {
+public:
+    // The classic limit of a single-line edit when the program sets none.
+    static constexpr size_t kDefaultLimit = 30000;
+
+    const std::string& Text() const { return text_; }
+    size_t Caret() const { return caret_; }
+    size_t SelectionStart() const { return anchor_ < caret_ ? anchor_ : caret_; }
+    size_t SelectionEnd() const { return anchor_ < caret_ ? caret_ : anchor_; }
+    bool HasSelection() const { return anchor_ != caret_; }
+    size_t Limit() const { return limit_; }
+
+    // A limit of 0 restores the default. Text already longer stays.
+    void SetLimit(size_t limit) { limit_ = limit == 0 ? kDefaultLimit : limit; }
+    // Replaces the whole text, cut at the first NUL and to the limit; the caret goes to the start.
+    void SetText(const std::string& text);
+    // Both ends are clamped to the text; the caret goes to end.
+    void Select(size_t start, size_t end);
+
+    // Replaces the selection with text (cut at a NUL). Refused, leaving everything as it
+    // was, when the result would pass the limit. True when the text changed.
+    bool Replace(const std::string& text);
+    // Backspace and Delete: remove the selection, else the character before or after the caret.
+    bool Backspace();
+    bool Delete();
+    // Moves the caret; extend keeps the other end of the selection where it is.
+    void MoveTo(size_t position, bool extend);
+    void Left(bool extend) { MoveTo(caret_ > 0 ? caret_ - 1 : 0, extend); }
+    void Right(bool extend) { MoveTo(caret_ + 1, extend); }
+
+private:
+    bool RemoveSelection();
+    std::string text_;
+    size_t anchor_ = 0, caret_ = 0;
+    size_t limit_ = kDefaultLimit;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The saver over a display of two screens joined by Xinerama, and the desktop window of the
+# other modes.
+#   tests/e2e/screens.sh BUILD-FOLDER
+source "$(dirname "$0")/lib/harness.bash"
+
+# --- Two screens ------------------------------------------------------------------------
+start_xvfb +xinerama -screen 0 800x600x24 -screen 1 640x480x24
+printf '[ScreenSaver.Ruvadidav]\nSpeed=55\n' >"$RUVADIDAV_WINDOWS_DIR/control.ini"
+cp "$RUVADIDAV_WINDOWS_DIR/control.ini" "$E2E_TMP/control.ini.before"
+# The union of the heads that the server reports. (Xvfb puts every screen at 0,0, so
+# here the union is the larger one; on a real pair side by side it is both.)
+union=$(xdpyinfo -ext XINERAMA 2>/dev/null | awk '
+    /head #/ { split($3, s, "x"); split($5, o, ","); r = o[1] + s[1]; b = o[2] + s[2];
+               if (n++ == 0 || o[1] < l) l = o[1]; if (n == 1 || o[2] < t) t = o[2];
+               if (r > R) R = r; if (b > B) B = b }
+    END { if (n) printf "%d %dx%d+%d+%d\n", n, R - l, B - t, l, t }')
+check "the server has two heads" equal "${union%% *}" 2
+start_saver /s
+window=$(wait_window Ruvadidav 3000)
+check "the saver window covers the union of the heads" equal "$(geometry "$window")" "${union#* }"
+check "  and draws on it" wait_colours 0,0,800,600 50 5000
+xdotool key a
+wait_end "$SAVER_PID" 2000
+check "  and a key ends it with code 0" equal "$EXIT_CODE" 0
+stop_xvfb
+
+# --- The desktop of configuration mode --------------------------------------------------
+start_xvfb -screen 0 1280x1024x24
+start_saver /c
+window=$(wait_window Ruvadidav 3000)
+check "/c shows a window titled Ruvadidav" [ -n "$window" ]
+check "  of 640x480" equal "$(geometry "$window" | cut -d+ -f1)" 640x480
+sleep 0.5
+check "  which stays" running "$SAVER_PID"
+kill -TERM "$SAVER_PID"
+wait_end "$SAVER_PID" 1000
+# Configuration mode ends with code 1 whichever way its dialog ends.
+check "SIGTERM ends it within a second with the code of configuration mode, 1" equal "$EXIT_CODE" 1
+check "  and its window is gone" [ -z "$(xdotool search --name '^Ruvadidav$' 2>/dev/null)" ]
+check "  and control.ini is as it was" cmp -s "$RUVADIDAV_WINDOWS_DIR/control.ini" "$E2E_TMP/control.ini.before"
+
+finish

@@ -1,0 +1,90 @@
+// What a dialog and a message box look like: the classic grey dialog with its frame,
+// caption and system-menu box. The pictures are written next to the build for a look.
+#include <gtest/gtest.h>
+
+#include "user/WindowManager.h"
+#include "user/dialog_fixture.h"
+
+namespace {
+
+using namespace dlgtest;
+using platform::testing::Scenario;
+
+const std::vector<Item> kLook = {
+    {"static", 0xFFFF, u"&Password:", WS_GROUP, 8, 10, 40, 8},
+    {"edit", 101, u"secret", WS_BORDER | WS_TABSTOP | ES_PASSWORD, 50, 8, 80, 12},
+    {"button", 102, u"&Remember me", BS_AUTOCHECKBOX | WS_TABSTOP, 8, 28, 80, 12},
+    {"button", IDOK, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 140, 8, 40, 14},
+    {"button", IDCANCEL, u"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 140, 26, 40, 14},
+};
+
+platform::testing::ScenarioOptions Small() {
+    platform::testing::ScenarioOptions options;
+    options.width = 640;
+    options.height = 480;
+    return options;
+}
+
+std::string PngPath(const char* name) { return std::string(RUVA_BINARY_DIR) + "/" + name; }
+
+TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
+    Templates().clear();
+    Handler() = nullptr;
+    Templates()[1] = Template(kLook, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, u"Look", 190, 50);
+    Scenario s(Small());
+    s.At(100, [&] {
+        RECT r;
+        GetWindowRect(Dialog("Look"), &r);
+        EXPECT_EQ(s.ScreenPixel(r.left, r.top), 0x000000u) << "the outer line";
+        EXPECT_EQ(s.ScreenPixel(r.left + 2, r.top + 40), 0xC0C0C0u) << "the frame between the lines";
+        EXPECT_EQ(s.ScreenPixel(r.left + 4, r.top + 40), 0x000000u) << "the inner line";
+        EXPECT_EQ(s.ScreenPixel(r.right - 8, r.top + 7), 0x000080u) << "the active caption";
+        EXPECT_EQ(s.ScreenPixel(r.left + 6, r.top + 6), 0xC0C0C0u) << "the system-menu box";
+        EXPECT_EQ(s.ScreenPixel(r.left + 23, r.top + 12), 0x000000u) << "the line right of the box";
+        EXPECT_EQ(s.ScreenPixel(r.left + 7, r.bottom - 7), 0xC0C0C0u) << "the grey client area";
+        EXPECT_TRUE(s.SavePng(PngPath("dialog_look.png")));
+        EndDialog(Dialog("Look"), 0);
+    });
+    RunTaskWith(s, [] { RunDialog(1); });
+}
+
+// Controls that come after a group box in the template lie under it, yet show and take the
+// mouse: the group box is transparent.
+TEST(DialogLook, ControlsInsideAGroupBoxShowAndTakeClicks) {
+    Templates().clear();
+    Handler() = nullptr;
+    Templates()[1] = Template({{"button", 0xFFFF, u"Size", BS_GROUPBOX, 4, 4, 100, 60},
+                               {"edit", 103, u"", WS_BORDER | WS_TABSTOP, 20, 20, 40, 12}},
+                              WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, u"Look", 120, 80);
+    Scenario s(Small());
+    s.At(100, [&] {
+        HWND edit = GetDlgItem(Dialog("Look"), 103);
+        RECT r;
+        GetWindowRect(edit, &r);
+        EXPECT_EQ(s.ScreenPixel(r.left + 5, r.top + 5), 0xFFFFFFu) << "the edit's white shows";
+        EXPECT_EQ(platform::WindowManager::Get().WindowFromPoint(r.left + 5, r.top + 5), edit);
+        EndDialog(Dialog("Look"), 0);
+    });
+    RunTaskWith(s, [] { RunDialog(1); });
+}
+
+TEST(DialogLook, MessageBoxAndMenu) {
+    Scenario s(Small());
+    s.At(100, [&] {
+        HWND box = FindWindow("#32770", "Ruvadidav");
+        ASSERT_NE(box, 0);
+        EXPECT_TRUE(s.SavePng(PngPath("messagebox_look.png")));
+    });
+    s.KeyDown(110, VK_MENU);
+    s.Key(111, VK_SPACE);
+    s.KeyUp(113, VK_MENU);
+    s.At(130, [&] { EXPECT_TRUE(s.SavePng(PngPath("menu_look.png"))); });
+    s.Key(140, VK_ESCAPE);
+    s.Key(150, VK_RETURN);
+    testbody::RunBody(s, [] {
+        MessageBox(0, "The value for Old Password is not correct.\n\nCheck your screen-saver password, and then try again.",
+                   "Ruvadidav", MB_OK | MB_ICONSTOP);
+    });
+}
+
+}  // namespace
