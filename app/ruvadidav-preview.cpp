@@ -2,10 +2,14 @@
 // of virtual time and writes the screen, as it is at the end, as PNG.
 #include <unistd.h>
 
+#include <strings.h>
+
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -25,6 +29,10 @@ const char* kUsage =
     "  --time T         calendar time, seconds since 1970 (default now)\n"
     "  --desktop FILE   PNG picture of the screen before the saver starts\n"
     "  --out FILE       the picture to write (default ruvadidav.png)\n"
+    "  --key MS:KEY     press and release KEY at MS virtual milliseconds: a letter or digit,\n"
+    "                   or Return, Escape, Tab, Space, Back, Delete, Home, End, Left, Right,\n"
+    "                   Up, Down, F1 to F12 (Shift+, Alt+ before it hold those keys)\n"
+    "  --type MS:TEXT   type TEXT from MS virtual milliseconds on\n"
     "  --help           this text\n";
 
 int Fail(const std::string& message) {
@@ -63,6 +71,52 @@ bool Writable(const std::string& path) {
     return access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
+// "MS:REST" with MS a number of virtual milliseconds.
+bool ParseTimed(const std::string& text, uint32_t& ms, std::string& rest) {
+    size_t colon = text.find(':');
+    long long t = 0;
+    if (colon == std::string::npos || !ParseNumber(text.substr(0, colon), 0, UINT32_MAX - 10, t)) return false;
+    ms = static_cast<uint32_t>(t);
+    rest = text.substr(colon + 1);
+    return true;
+}
+
+uint16_t KeyCode(const std::string& name) {
+    static const struct {
+        const char* name;
+        uint16_t vk;
+    } named[] = {{"Return", VK_RETURN}, {"Enter", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},
+                 {"Space", VK_SPACE},   {"Back", VK_BACK},    {"Delete", VK_DELETE}, {"Home", VK_HOME},
+                 {"End", VK_END},       {"Left", VK_LEFT},    {"Right", VK_RIGHT},   {"Up", VK_UP},
+                 {"Down", VK_DOWN}};
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(name[0])));
+    for (const auto& n : named)
+        if (strcasecmp(n.name, name.c_str()) == 0) return n.vk;
+    long long f = 0;
+    if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f') && ParseNumber(name.substr(1), 1, 12, f))
+        return static_cast<uint16_t>(VK_F1 + f - 1);
+    return 0;
+}
+
+// Presses KEY, with Shift+ and Alt+ held around it, at ms.
+bool ScriptKey(platform::testing::Scenario& scenario, uint32_t ms, std::string key) {
+    std::vector<uint16_t> held;
+    for (const char* prefix : {"Shift+", "Alt+"}) {
+        size_t n = std::strlen(prefix);
+        if (key.size() > n && strncasecmp(key.c_str(), prefix, n) == 0) {
+            held.push_back(prefix[0] == 'S' ? VK_SHIFT : VK_MENU);
+            key = key.substr(n);
+        }
+    }
+    uint16_t vk = KeyCode(key);
+    if (!vk) return false;
+    for (uint16_t h : held) scenario.KeyDown(ms, h);
+    scenario.Key(ms + 1, vk);
+    for (uint16_t h : held) scenario.KeyUp(ms + 3, h);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +125,12 @@ int main(int argc, char** argv) {
     long long ms = 10000;
     std::string out = "ruvadidav.png";
     std::vector<std::string> words;
+    struct Input {
+        bool typed;
+        uint32_t ms;
+        std::string what;
+    };
+    std::vector<Input> inputs;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -96,6 +156,13 @@ int main(int argc, char** argv) {
         } else if (arg == "--out") {
             if (!value(v) || v.empty()) return Fail("--out needs a file");
             out = v;
+        } else if (arg == "--key" || arg == "--type") {
+            Input input{arg == "--type", 0, ""};
+            if (!value(v) || !ParseTimed(v, input.ms, input.what) || input.what.empty())
+                return Fail("bad " + arg + " (want MS:" + (input.typed ? "TEXT)" : "KEY)"));
+            if (!input.typed && !KeyCode(input.what.substr(input.what.rfind('+') == std::string::npos ? 0 : input.what.rfind('+') + 1)))
+                return Fail("unknown key " + input.what + " (see --help)");
+            inputs.push_back(input);
         } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
             return Fail("unknown option " + arg + " (see --help)");
         } else {
@@ -118,6 +185,13 @@ int main(int argc, char** argv) {
     platform::testing::Scenario scenario(options);
     if (windowsDir) setenv("RUVADIDAV_WINDOWS_DIR", keptDir.c_str(), 1);
     else unsetenv("RUVADIDAV_WINDOWS_DIR");
+
+    for (const Input& input : inputs) {
+        if (input.typed)
+            scenario.Type(input.ms, input.what);
+        else
+            ScriptKey(scenario, input.ms, input.what);
+    }
 
     bool written = false;
     scenario.At(static_cast<uint32_t>(ms), [&] { written = scenario.SavePng(out); });

@@ -29,9 +29,12 @@ std::string Lowercase(std::string text) {
 
 }  // namespace
 
+// Truncated rather than rounded: Liberation Sans runs wider than the bitmap faces the
+// dialog templates were laid out for, and at 8 points 10 pixels to the em keeps the
+// classic base units of 6 x 13 while every label fits its box.
 int PointsToPixels(int points) {
     if (points <= 0) return 1;
-    return (points * 96 + 36) / 72;
+    return points * 96 / 72;
 }
 
 FontResolver& FontResolver::Shared() {

@@ -93,7 +93,10 @@ LRESULT GetText(HWND hwnd, WPARAM size, LPARAM lParam) {
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_NCCREATE: return TRUE;
+        case WM_NCCREATE:
+            // A handle that a window of an earlier task had starts with the default menu.
+            SystemMenu::Get().WindowGone(hwnd);
+            return TRUE;
         case WM_CLOSE: DestroyWindow(hwnd); return 0;
         case WM_ERASEBKGND: return EraseBackground(hwnd, wParam);
         case WM_PAINT: return Paint(hwnd);

@@ -212,7 +212,8 @@ bool MenuTracker::HandleMouse(State& state, const MSG& msg) {
 void MenuTracker::Track(HWND hwnd, bool byKeyboard) {
     WindowManager& wm = WindowManager::Get();
     Window* w = wm.Find(hwnd);
-    if (current_ || !w || w->IsChild()) return;
+    // Only a window with WS_SYSMENU has a system menu to show.
+    if (current_ || !w || w->IsChild() || !(w->style & WS_SYSMENU)) return;
     RegisterPopupClass(PopupProc);
 
     State state;

@@ -40,4 +40,28 @@ check "SIGTERM ends it within a second with the code of configuration mode, 1" e
 check "  and its window is gone" [ -z "$(xdotool search --name '^Ruvadidav$' 2>/dev/null)" ]
 check "  and control.ini is as it was" cmp -s "$RUVADIDAV_WINDOWS_DIR/control.ini" "$E2E_TMP/control.ini.before"
 
+# --- The settings dialog takes the mouse -------------------------------------------------
+# click_in ID X Y: a left click at a point of the 640x480 desktop shown in window ID.
+click_in() {
+    local origin
+    origin=$(geometry "$1" | cut -d+ -f2-)
+    xdotool mousemove "$(( ${origin%+*} + $2 ))" "$(( ${origin#*+} + $3 ))" click 1
+}
+start_saver /c
+window=$(wait_window Ruvadidav 3000)
+sleep 0.5
+click_in "$window" 368 295   # Cancel
+wait_end "$SAVER_PID" 2000
+check "Cancel in the settings dialog ends it with code 1" equal "$EXIT_CODE" 1
+check "  and writes nothing" cmp -s "$RUVADIDAV_WINDOWS_DIR/control.ini" "$E2E_TMP/control.ini.before"
+
+start_saver /c
+window=$(wait_window Ruvadidav 3000)
+sleep 0.5
+click_in "$window" 368 262   # OK
+wait_end "$SAVER_PID" 2000
+check "OK in the settings dialog ends it with code 1" equal "$EXIT_CODE" 1
+check "  and writes the settings" grep -q '^ClearAfter=20' "$RUVADIDAV_WINDOWS_DIR/control.ini"
+check "  keeping what was there" grep -q '^Speed=55' "$RUVADIDAV_WINDOWS_DIR/control.ini"
+
 finish

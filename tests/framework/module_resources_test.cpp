@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -154,7 +155,7 @@ const DialogRow kDialogs[] = {
       {kNoId, "static", "#100", 225, 70, 18, 20, kChild | SS_ICON},
       {kNoId, "static", "#104", 200, 70, 18, 20, kChild | SS_ICON},
       {kNoId, "button", "Display", 4, 40, 136, 60, kChild | BS_GROUPBOX},
-      {kNoId, "static", "e-mail: ruvadidav@example.org\n p-mail: Ruvadidav Project, 1 Example Road, Example Town", 8,
+      {kNoId, "static", "e-mail: ruvadidav@example.org\n p-mail: PO Box 1, Example Town", 8,
        20, 126, 16, kChild | SS_LEFT | WS_GROUP},
       {kNoId, "static", "Copyright (C) 2026 The Ruvadidav Project", 8, 0, 236, 16, kChild | SS_LEFT | WS_GROUP},
       {kNoId, "button", "Speed", 4, 104, 136, 32, kChild | BS_GROUPBOX},
@@ -188,9 +189,13 @@ TEST_F(EmbeddedModuleTest, EachDialogTemplateReadsBackAsDesigned) {
             const ItemRow& want = row.items[i];
             EXPECT_EQ(item.id, want.id);
             EXPECT_EQ(item.className, want.cls);
-            std::string text = item.text;
-            if (item.textResource) text = "#" + std::to_string(*item.textResource);
-            EXPECT_EQ(text, want.text);
+            if (item.textResource) {
+                std::ostringstream ordinal;
+                ordinal << '#' << *item.textResource;
+                EXPECT_EQ(ordinal.str(), want.text);
+            } else {
+                EXPECT_EQ(item.text, want.text);
+            }
             EXPECT_EQ(item.x, want.x);
             EXPECT_EQ(item.y, want.y);
             EXPECT_EQ(item.cx, want.cx);

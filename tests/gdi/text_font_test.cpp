@@ -23,7 +23,7 @@ TEST_P(ResolveTable, FindsTheMetricCompatibleFace) {
     ASSERT_FALSE(face->IsMissing());
     EXPECT_EQ(face->Family(), c.expectedFamily);
     EXPECT_EQ(face->Style(), c.expectedStyle);
-    EXPECT_EQ(face->PixelSize(), 11);
+    EXPECT_EQ(face->PixelSize(), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,9 +63,10 @@ TEST(FontResolverTest, AbsurdSizesAreClampedNotFatal) {
 }
 
 TEST(FontResolverTest, PointsToPixelsAt96Dpi) {
-    EXPECT_EQ(PointsToPixels(8), 11);
+    EXPECT_EQ(PointsToPixels(8), 10);
     EXPECT_EQ(PointsToPixels(10), 13);
     EXPECT_EQ(PointsToPixels(12), 16);
+    EXPECT_EQ(PointsToPixels(9), 12);
     EXPECT_EQ(PointsToPixels(0), 1);
 }
 

@@ -88,3 +88,44 @@ TEST(DialogLook, MessageBoxAndMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace dlgtest;
+using platform::testing::Scenario;
+
+// The caption goes grey while a message box of the dialog is active, and blue again after.
+TEST(DialogLook, CaptionGreyWhileInactive) {
+    Templates().clear();
+    Templates()[1] = Template({{"button", IDOK, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 40, 14}},
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, u"Look", 190, 50);
+    Handler() = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+        if (message == WM_USER) {
+            MessageBox(hwnd, "Over it.", "Box", MB_OK);
+            return TRUE;
+        }
+        (void)wParam;
+        return std::nullopt;
+    };
+    Scenario s;
+    uint32_t captionWhileBox = 0, captionAfter = 0, boxCaption = 0;
+    auto captionOf = [&](HWND hwnd) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        return s.ScreenPixel(r.right - 8, r.top + 7);
+    };
+    s.At(100, [] { PostMessage(Dialog("Look"), WM_USER, 0, 0); });
+    s.At(150, [&] {
+        captionWhileBox = captionOf(Dialog("Look"));
+        boxCaption = captionOf(FindWindow("#32770", "Box"));
+    });
+    s.Key(200, VK_RETURN);
+    s.At(250, [&] { captionAfter = captionOf(Dialog("Look")); });
+    s.Key(300, VK_ESCAPE);
+    RunTaskWith(s, [] { RunDialog(1); });
+    EXPECT_EQ(captionWhileBox, 0xC0C0C0u);
+    EXPECT_EQ(boxCaption, 0x000080u);
+    EXPECT_EQ(captionAfter, 0x000080u);
+}
+
+}  // namespace

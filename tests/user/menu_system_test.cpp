@@ -202,4 +202,28 @@ TEST(SystemKeys, BecomeSystemCommandsToTheActiveWindow) {
     EXPECT_EQ(commands, (std::vector<WPARAM>{SC_CLOSE, SC_NEXTWINDOW, SC_PREVWINDOW, SC_TASKLIST}));
 }
 
+// A window without WS_SYSMENU has no system menu: Alt+Space opens nothing.
+TEST(SystemKeys, AltSpaceOpensNoMenuWithoutASystemMenu) {
+    Scenario s;
+    s.KeyDown(100, VK_MENU);
+    s.Key(101, VK_SPACE);
+    s.KeyUp(103, VK_MENU);
+    bool opened = true;
+    s.At(150, [&] {
+        opened = platform::MenuTracker::Popup() != 0;
+        PostQuitMessage(0);
+    });
+    testbody::RunBody(s, [&] {
+        testbody::RegisterRecorder();
+        HWND w = testbody::Popup(0, 0, 200, 100);
+        MSG msg;
+        while (GetMessage(&msg, 0, 0, 0)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        DestroyWindow(w);
+    });
+    EXPECT_FALSE(opened);
+}
+
 }  // namespace

@@ -112,7 +112,7 @@ TEST(Static, FontObjectsAreCountedAndFreed) {
         EXPECT_EQ(s.Live().fonts, 1);
         SendMessage(label, WM_SETFONT, font, 1);
         EXPECT_EQ(SendMessage(label, WM_GETFONT, 0, 0), font);
-        EXPECT_EQ(platform::FaceOfFont(font).PixelSize(), 11) << "8 points";
+        EXPECT_EQ(platform::FaceOfFont(font).PixelSize(), 10) << "8 points";
         DestroyWindow(label);
         EXPECT_TRUE(DeleteObject(font));
         EXPECT_EQ(s.Live().fonts, 0);

@@ -66,7 +66,8 @@ bool XEmbedDriver::WindowExists() {
 void XEmbedDriver::Start(DisplayMode) {
     // The host's window is our screen whatever the mode asks: it decides what we cover.
     SignalWatch::Install();
-    // The window may have gone since MakeSdlDriver looked: the session then ends at once.
+    // MakeSdlDriver attached already. Should the window go before we draw, the first
+    // failed request is caught (XErrorTrap) and the next wait ends the session.
     if (!Attach()) return End(nullptr);
     gc_ = XCreateGC(display_, target_, 0, nullptr);
     initial_ = DesktopCapture::Read(display_, target_, {0, 0, width_, height_});
