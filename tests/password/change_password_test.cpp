@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "password/Password.h"
 #include "support/DialogScript.h"
@@ -224,6 +227,94 @@ TEST(ChangePassword, UnwritableProfileKeepsTheOldFile) {
     CloseAll(s, t + 70);
     EXPECT_EQ(RunSaver(s, "/c"), 1);
     EXPECT_EQ(s.ReadFile("control.ini"), before);
+}
+
+}  // namespace
+
+namespace {
+
+using Requests = std::vector<std::string>;
+
+// Opens the change-password dialog, asks for help the way the case says, then ends the
+// dialog with Cancel or with a stored password.
+struct HelpCase {
+    const char* name;
+    bool failHelp;
+    bool useF1;
+    bool endWithOk;
+    Requests expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const HelpCase& c) { return os << c.name; }
+
+class ChangePasswordHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(ChangePasswordHelp, AsksForTopic9000AndQuitsAtTheEnd) {
+    const HelpCase& c = GetParam();
+    Scenario s;
+    if (c.failHelp) s.FailWinHelp();
+    s.WriteFile("control.ini", Profile(nullptr));
+    uint32_t t = OpenChangeDialog(s);
+    if (c.useF1)
+        s.Key(t, VK_F1);
+    else
+        t = AltKey(s, t, 'H') - 5;
+    s.At(t + 20, [&] {
+        EXPECT_NE(ChangeDialog(), 0) << "the dialog stays open";
+        if (c.failHelp) {
+            HWND box = MessageBoxUp();
+            ASSERT_NE(box, 0) << "the failure box";
+            char caption[40];
+            GetWindowText(box, caption, sizeof caption);
+            EXPECT_STREQ(caption, "Ruvadidav");
+        } else {
+            EXPECT_EQ(MessageBoxUp(), 0);
+        }
+    });
+    if (c.failHelp) s.Key(t + 30, VK_RETURN);
+    if (c.endWithOk) {
+        s.Type(t + 40, "pw");
+        s.Key(t + 50, VK_TAB);
+        s.Type(t + 55, "pw");
+        s.Key(t + 65, VK_RETURN);
+    } else {
+        s.Key(t + 65, VK_ESCAPE);
+    }
+    s.At(t + 90, [] { EXPECT_EQ(ChangeDialog(), 0); });
+    s.Key(t + 100, VK_ESCAPE);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_EQ(s.HelpRequests(), c.expected);
+}
+
+const HelpCase kHelpCases[] = {
+    {"HelpButtonThenCancel", false, false, false, {"control.hlp context 9000", "control.hlp quit"}},
+    {"HelpButtonThenOk", false, false, true, {"control.hlp context 9000", "control.hlp quit"}},
+    {"F1ThenCancel", false, true, false, {"control.hlp context 9000", "control.hlp quit"}},
+    {"FailedHelpSendsNoQuit", true, false, true, {"control.hlp context 9000 failed"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ChangePassword, ChangePasswordHelp, ::testing::ValuesIn(kHelpCases),
+                         [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+
+// A request that succeeded and a later one that failed: the flag follows the last one, so
+// no HELP_QUIT is sent at the end.
+TEST(ChangePassword, HelpThatFailsLaterSendsNoQuit) {
+    Scenario s;
+    s.WriteFile("control.ini", Profile(nullptr));
+    uint32_t t = OpenChangeDialog(s);
+    s.Key(t, VK_F1);
+    s.At(t + 20, [&] { s.FailWinHelp(); });
+    AltKey(s, t + 30, 'H');
+    s.At(t + 50, [] { EXPECT_NE(MessageBoxUp(), 0); });
+    s.Key(t + 60, VK_RETURN);
+    s.Type(t + 70, "pw");
+    s.Key(t + 80, VK_TAB);
+    s.Type(t + 85, "pw");
+    s.Key(t + 95, VK_RETURN);
+    s.Key(t + 120, VK_ESCAPE);
+    RunSaver(s, "/c");
+    EXPECT_EQ(s.HelpRequests(), (Requests{"control.hlp context 9000", "control.hlp context 9000 failed"}));
+    EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("pw"));
 }
 
 }  // namespace
