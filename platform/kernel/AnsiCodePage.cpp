@@ -17,6 +17,12 @@ constexpr char16_t kHighControls[32] = {
 
 }  // namespace
 
+char32_t AnsiCodePage::ToUnicode(unsigned char byte) {
+    if (byte < 0x80 || byte > 0x9F) return byte;
+    char16_t c = kHighControls[byte - 0x80];
+    return c ? c : byte;
+}
+
 char AnsiCodePage::FromUnicode(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (int i = 0; i < 32; ++i)

@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "password/Password.h"
+#include "support/Passwords.h"
 #include "support/DialogScript.h"
 
 namespace {
 
 using namespace saver_test;
-
-std::string EncodedText(std::string text) {
-    text.push_back('\0');
-    EncodePassword(text.data());
-    text.pop_back();
-    return text;
-}
 
 std::string Profile(const char* storedPassword) {
     std::string p = SaverSection("PWProtected=1\n");

@@ -4,18 +4,12 @@
 #include <cstring>
 
 #include "password/Password.h"
+#include "support/Passwords.h"
 #include "support/DialogScript.h"
 
 namespace {
 
 using namespace saver_test;
-
-std::string EncodedText(std::string text) {
-    text.push_back('\0');
-    EncodePassword(text.data());
-    text.pop_back();
-    return text;
-}
 
 std::string ProtectedProfile(const std::string& storedValue) {
     return SaverSection("PWProtected=1\nSpeed=55\n") + "[ScreenSaver]\nPassword=" + storedValue + "\n";
