@@ -126,7 +126,10 @@ int16_t BenchEntry(HINSTANCE instance, HINSTANCE, LPSTR, int16_t) {
 
 void Gdi(benchmark::State& state) {
     const int r = static_cast<int>(state.range(0));
-    platform::testing::Scenario s;
+    platform::testing::ScenarioOptions screen;
+    screen.width = kWidth;
+    screen.height = kHeight;
+    platform::testing::Scenario s(screen);
     s.At(1, [&] {
         HWND hwnd = benchWindow;
         HDC dc = GetDC(hwnd);
@@ -157,11 +160,13 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nratios per sphere (higher is better for the first two columns)\n");
-        std::printf("%8s %14s %14s %14s\n", "radius", "cairo/raster", "gdi/raster", "raster/memset");
+        // cairo/gdi is the goal (at least 2 at radius 201); gdi/raster is what the drawing
+        // calls add over the rasterizer; raster/memset how far the discs are from a plain fill.
+        std::printf("\ntime ratios per sphere\n");
+        std::printf("%8s %12s %14s %12s %15s\n", "radius", "cairo/gdi", "cairo/raster", "gdi/raster", "raster/memset");
         for (int r : kRadii) {
-            std::printf("%8d %14s %14s %14s\n", r, Ratio("cairo", "raster", r).c_str(), Ratio("gdi", "raster", r).c_str(),
-                        Ratio("raster", "memset", r).c_str());
+            std::printf("%8d %12s %14s %12s %15s\n", r, Ratio("cairo", "gdi", r).c_str(), Ratio("cairo", "raster", r).c_str(),
+                        Ratio("gdi", "raster", r).c_str(), Ratio("raster", "memset", r).c_str());
         }
     }
 
