@@ -292,3 +292,25 @@ TEST(ConfigDialog, FloodsOfTabsEntersAndLongTextDoNotHang) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace saver_test;
+
+// Only the key counts: F1 held with Shift or Ctrl is F1 too.
+class ConfigHelpKeyWithModifier : public ::testing::TestWithParam<uint16_t> {};
+
+TEST_P(ConfigHelpKeyWithModifier, ShowsThePlaceholderToo) {
+    Scenario s;
+    s.KeyDown(100, GetParam());
+    s.Key(101, VK_F1);
+    s.KeyUp(104, GetParam());
+    s.At(120, [] { EXPECT_NE(Window("Ruvadidav"), 0); });
+    s.Key(130, VK_RETURN);
+    s.Key(150, VK_ESCAPE);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigHelpKeyWithModifier, ::testing::Values(VK_SHIFT, VK_CONTROL));
+
+}  // namespace
