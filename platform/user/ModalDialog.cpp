@@ -41,11 +41,13 @@ int16_t ModalDialog::Run(const DialogTemplate& dialog, HINSTANCE instance, HWND 
     HFONT font = record->font;
     bool disabledOwner = false;
     if (!record->ended) {
-        if (ownerTop && IsWindowEnabled(ownerTop)) {
+        // Shown before the owner is disabled: the owner loses the activation while its focus
+        // is still in place, so a dialog owner keeps that control and gets it back at the end.
+        if (wm.Find(hwnd) && !(wm.Find(hwnd)->style & WS_VISIBLE)) ShowWindow(hwnd, SW_SHOWNORMAL);
+        if (ownerTop && wm.Find(ownerTop) && IsWindowEnabled(ownerTop)) {
             EnableWindow(ownerTop, FALSE);
             disabledOwner = true;
         }
-        if (wm.Find(hwnd) && !(wm.Find(hwnd)->style & WS_VISIBLE)) ShowWindow(hwnd, SW_SHOWNORMAL);
         Loop(hwnd, filterCode);
     }
     record = DialogTable::Get().Find(hwnd);

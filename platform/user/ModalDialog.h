@@ -1,4 +1,4 @@
-// Runs a dialog modally: the owner is disabled, the dialog shown, and the loop runs until
+// Runs a dialog modally: the dialog is shown, the owner disabled, and the loop runs until
 // EndDialog, the dialog's destruction or the end of the session; then the owner is enabled
 // again and takes back the activation, and the dialog is destroyed.
 #pragma once

@@ -163,6 +163,28 @@ TEST_F(DialogBoxTest, NestedDialogs) {
     EXPECT_EQ(outer, IDCANCEL);
 }
 
+// A message box over a dialog gives the focus back to the control that had it, not to the
+// first tab stop: Space on OK brings the box again.
+TEST_F(DialogBoxTest, FocusReturnsAfterAMessageBox) {
+    Scenario s;
+    int boxes = 0;
+    Handler() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+        if (message != WM_COMMAND || wParam != IDOK) return std::nullopt;
+        ++boxes;
+        MessageBox(hwnd, "Note.", "Box", MB_OK);
+        return TRUE;
+    };
+    s.Key(50, VK_TAB);  // the edit, then OK
+    s.Key(60, VK_SPACE);
+    s.Key(80, VK_RETURN);  // closes the box
+    s.At(100, [] { EXPECT_EQ(FocusId(), IDOK); });
+    s.Key(110, VK_SPACE);
+    s.Key(130, VK_RETURN);
+    s.Key(150, VK_ESCAPE);
+    RunTaskWith(s, [] { RunDialog(1); });
+    EXPECT_EQ(boxes, 2);
+}
+
 // An owned dialog of a topmost window joins the topmost band.
 TEST_F(DialogBoxTest, DialogOfATopmostOwnerIsAboveIt) {
     Scenario s;
