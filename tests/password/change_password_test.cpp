@@ -127,7 +127,9 @@ TEST(ChangePassword, MismatchClearsBothNewFields) {
         EXPECT_EQ(ItemText(ChangeDialog(), 106), "");
         EXPECT_EQ(FocusedId(), 105);
     });
-    CloseAll(s, t + 80);
+    s.Type(t + 75, "z");
+    s.At(t + 80, [] { EXPECT_EQ(ItemText(ChangeDialog(), 105), "z") << "the next key goes to the new field"; });
+    CloseAll(s, t + 90);
     RunSaver(s, "/c");
     EXPECT_EQ(Stored("ScreenSaver", "Password"), "<absent>");
 }
@@ -148,9 +150,67 @@ TEST(ChangePassword, WrongOldPasswordClearsAllThree) {
         for (int id : {104, 105, 106}) EXPECT_EQ(ItemText(ChangeDialog(), id), "") << id;
         EXPECT_EQ(FocusedId(), 104);
     });
-    CloseAll(s, t + 100);
+    s.Type(t + 95, "z");
+    s.At(t + 100, [] { EXPECT_EQ(ItemText(ChangeDialog(), 104), "z") << "the next key goes to the old field"; });
+    CloseAll(s, t + 110);
     RunSaver(s, "/c");
     EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("secret"));
+}
+
+// With a password stored, OK stays enabled and the default button whatever the new field
+// holds: emptied again, Enter in the retype field still runs OK and removes the password.
+TEST(ChangePassword, OkStaysTheDefaultWhileAPasswordIsStored) {
+    Scenario s;
+    s.WriteFile("control.ini", Profile("secret"));
+    uint32_t t = OpenChangeDialog(s);
+    s.Type(t, "secret");
+    s.Key(t + 15, VK_TAB);
+    s.Type(t + 20, "a");
+    s.Key(t + 25, VK_BACK);
+    s.At(t + 40, [] {
+        EXPECT_EQ(FocusedId(), 105);
+        EXPECT_TRUE(Enabled(IDOK));
+        EXPECT_NE(DefaultId(), IDCANCEL);
+    });
+    s.Key(t + 45, VK_TAB);
+    s.Key(t + 50, VK_RETURN);
+    s.At(t + 70, [] { EXPECT_EQ(ChangeDialog(), 0); });
+    CloseAll(s, t + 80);
+    RunSaver(s, "/c");
+    EXPECT_EQ(Stored("ScreenSaver", "Password"), "");
+}
+
+std::string SwapLetterCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// The stored form is compared with the encoded old text ignoring case, so a stored value
+// written in other letters still takes the right password.
+TEST(ChangePassword, StoredPasswordInAnotherLetterCaseIsAccepted) {
+    const std::string stored = SwapLetterCase(EncodedText("secret"));
+    ASSERT_NE(stored, EncodedText("secret")) << "the stored form holds letters";
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection("PWProtected=1\n") + "[ScreenSaver]\nPassword=" + stored + "\n");
+    uint32_t t = OpenChangeDialog(s);
+    s.Type(t, "secret");
+    s.Key(t + 15, VK_TAB);
+    s.Type(t + 20, "new");
+    s.Key(t + 30, VK_TAB);
+    s.Type(t + 35, "new");
+    s.Key(t + 45, VK_RETURN);
+    s.At(t + 60, [] {
+        EXPECT_EQ(MessageBoxUp(), 0) << "no wrong-password box";
+        EXPECT_EQ(ChangeDialog(), 0);
+    });
+    CloseAll(s, t + 70);
+    RunSaver(s, "/c");
+    EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("new"));
 }
 
 TEST(ChangePassword, CorrectOldWithEmptyNewRemovesThePassword) {

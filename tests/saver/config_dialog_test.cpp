@@ -134,6 +134,47 @@ TEST_P(ConfigCancel, WritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigCancel, ::testing::Bool());
 
+// "Clear screen on startup?" is saved as the box shows it: as loaded (any nonzero stored
+// value checks it), or after Space on it.
+struct ClearAtStartCase {
+    const char* name;
+    const char* before;
+    bool toggle;
+    const char* stored;
+};
+
+std::ostream& operator<<(std::ostream& os, const ClearAtStartCase& c) { return os << c.name; }
+
+class ConfigClearAtStart : public ::testing::TestWithParam<ClearAtStartCase> {};
+
+TEST_P(ConfigClearAtStart, OkStoresWhatTheBoxShows) {
+    const ClearAtStartCase& c = GetParam();
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection(c.before));
+    uint32_t t = Tabs(s, 100, 1);  // the check box
+    if (c.toggle) s.Key(t, VK_SPACE);
+    s.At(t + 10, [&] {
+        ASSERT_EQ(FocusedId(), 1015);
+        EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 1015), c.stored[0] == '1' ? 1u : 0u);
+    });
+    s.Key(t + 20, VK_RETURN);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_EQ(Stored(kSection, "ScreenClearAtStart"), c.stored);
+}
+
+const ClearAtStartCase kClearAtStartCases[] = {
+    {"UncheckedStaysOff", "", false, "0"},
+    {"CheckedByTheUser", "", true, "1"},
+    {"StoredOneStaysOn", "ScreenClearAtStart=1\n", false, "1"},
+    {"StoredThreeIsSavedAsOne", "ScreenClearAtStart=3\n", false, "1"},
+    {"UncheckedByTheUser", "ScreenClearAtStart=3\n", true, "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigClearAtStart, ::testing::ValuesIn(kClearAtStartCases),
+                         [](const ::testing::TestParamInfo<ClearAtStartCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 struct TabCase {
     const char* profile;
     std::vector<int> order;
@@ -234,13 +275,58 @@ TEST(ConfigDialog, AboutBoxThenTheSound) {
     RunSaver(s, "/c");
 }
 
-// F1 anywhere in the dialog shows the placeholder; inside a message box or a menu it does nothing.
+// Closing the About box gives the focus back to About: Space presses it again.
+TEST(ConfigDialog, FocusReturnsToAboutAfterItsBox) {
+    Scenario s;
+    uint32_t t = Tabs(s, 100, 6);  // About
+    s.Key(t, VK_SPACE);
+    s.At(t + 20, [] { EXPECT_NE(Window("About Ruvadidav"), 0); });
+    s.Key(t + 30, VK_RETURN);
+    s.At(t + 50, [] {
+        EXPECT_EQ(Window("About Ruvadidav"), 0);
+        EXPECT_EQ(FocusedId(), 3);
+    });
+    s.Key(t + 60, VK_SPACE);
+    s.At(t + 80, [] {
+        EXPECT_NE(Window("About Ruvadidav"), 0) << "Space pressed About again";
+        EXPECT_EQ(ItemText(ConfigDialog(), 101), "0") << "the Speed field took no key";
+    });
+    s.Key(t + 90, VK_RETURN);
+    s.Key(t + 110, VK_ESCAPE);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_EQ(s.SoundRequests().size(), 2u);
+}
+
+// After the placeholder box the caret is where it was in Maximum size: a typed digit is
+// added to the size, and Speed keeps its value.
+TEST(ConfigDialog, TypingAfterThePlaceholderBoxGoesOnInTheSizeField) {
+    Scenario s;
+    uint32_t t = Tabs(s, 100, 7);  // Maximum size
+    s.Key(t, VK_END);
+    s.Key(t + 5, VK_F1);
+    s.At(t + 20, [] { EXPECT_NE(Window("Ruvadidav"), 0); });
+    s.Key(t + 30, VK_RETURN);
+    s.Type(t + 50, "1");
+    s.At(t + 70, [] {
+        EXPECT_EQ(Window("Ruvadidav"), 0);
+        EXPECT_EQ(FocusedId(), 103);
+        EXPECT_EQ(ItemText(ConfigDialog(), 103), "751");
+        EXPECT_EQ(ItemText(ConfigDialog(), 101), "0");
+    });
+    s.Key(t + 80, VK_ESCAPE);
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+}
+
+// F1 anywhere in the dialog shows the placeholder; inside a message box or a menu it does
+// nothing. Closing the box gives the focus back to the control that had it.
 class ConfigHelpKey : public ::testing::TestWithParam<int> {};
 
 // The parameter is how many Tabs move the focus first: an edit, the check box, OK, a size field.
 TEST_P(ConfigHelpKey, ShowsThePlaceholder) {
     Scenario s;
     uint32_t t = Tabs(s, 100, GetParam());
+    int before = 0;
+    s.At(t - 1, [&] { before = FocusedId(); });
     s.Key(t, VK_F1);
     s.At(t + 20, [] { EXPECT_NE(Window("Ruvadidav"), 0); });
     s.Key(t + 25, VK_F1);  // inside the box: no second one
@@ -250,9 +336,13 @@ TEST_P(ConfigHelpKey, ShowsThePlaceholder) {
         EXPECT_EQ(GetActiveWindow(), box);
     });
     s.Key(t + 50, VK_RETURN);
-    s.At(t + 70, [] { EXPECT_EQ(Window("Ruvadidav"), 0); });
+    s.At(t + 70, [&] {
+        EXPECT_EQ(Window("Ruvadidav"), 0);
+        EXPECT_EQ(FocusedId(), before);
+    });
     s.Key(t + 80, VK_ESCAPE);
     EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_NE(before, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigHelpKey, ::testing::Values(0, 1, 4, 7));
