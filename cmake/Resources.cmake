@@ -1,5 +1,6 @@
-# Compiles a resource script with windres (with the host's cpp as its preprocessor and our
-# constants header) and embeds the compiled .res and the module definition in a library.
+# Compiles a resource script with windres (with the host's cpp as its preprocessor, our
+# constants header and the resource ids beside the script) and embeds the compiled .res
+# and the module definition in a library.
 # The icons that the script names are drawn at build time by resources/tools/make-icons.cpp.
 find_program(WINDRES NAMES x86_64-w64-mingw32-windres windres REQUIRED)
 
@@ -26,7 +27,7 @@ function(ruva_add_resources target rc def)
             -I ${CMAKE_CURRENT_SOURCE_DIR}/platform/include -I ${rcdir} -I ${icondir}
             -O res -o ${res} ${CMAKE_CURRENT_SOURCE_DIR}/${rc}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${rc} ${CMAKE_CURRENT_SOURCE_DIR}/platform/include/winconst.h
-            ${icons} ${RUVA_RESOURCE_DEPENDS}
+            ${rcdir}/ids.h ${icons} ${RUVA_RESOURCE_DEPENDS}
     WORKING_DIRECTORY ${icondir}
     COMMENT "Compiling resources ${rc}")
   add_custom_command(
@@ -36,5 +37,5 @@ function(ruva_add_resources target rc def)
     DEPENDS ${res} ${CMAKE_CURRENT_SOURCE_DIR}/${def} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/EmbedModule.cmake
     COMMENT "Embedding module image")
   add_library(${target} STATIC ${gen})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/include)
+  target_link_libraries(${target} PUBLIC ruva_api)
 endfunction()

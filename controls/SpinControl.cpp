@@ -1,6 +1,6 @@
 // The spin-arrow control's class and window procedure.
-#include "controls/SpinControl.h"
-#include "framework/Frame.h"
+#include "SpinControl.h"
+#include "Frame.h"
 
 ARROWPRESSSTATE ArrowPressState;
 

@@ -1,5 +1,5 @@
 // Turns a scroll code from the spin control into a new value within bounds.
-#include "controls/SpinControl.h"
+#include "SpinControl.h"
 
 int16_t ApplySpinScroll(WORD code, int16_t value, SpinScrollRecord* record) {
     int16_t candidate;

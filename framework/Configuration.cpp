@@ -1,5 +1,6 @@
 // Configuration mode: runs the configuration dialog, owned by the active window on request.
-#include "framework/Frame.h"
+#include "Frame.h"
+#include "ids.h"
 
 WORD RunConfiguration(HINSTANCE instance, BOOL owned) {
     FARPROC dialogProc = MakeProcInstance(reinterpret_cast<FARPROC>(SCREENSAVERCONFIGUREDIALOG), instance);
@@ -7,7 +8,7 @@ WORD RunConfiguration(HINSTANCE instance, BOOL owned) {
     HWND owner = owned ? GetActiveWindow() : NULL;
     if (PrepareConfigClasses(instance)) {
         hMainWindow = 0;
-        DialogBox(instance, MAKEINTRESOURCE(2003), owner, dialogProc);
+        DialogBox(instance, MAKEINTRESOURCE(IDD_CONFIGURE), owner, dialogProc);
     }
     FreeProcInstance(dialogProc);
     return 1;

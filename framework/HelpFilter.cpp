@@ -1,6 +1,6 @@
 // The help key filter: F1 pressed in a dialog of the program becomes the saver help
 // message, posted to the first window upwards from the key's window that is no child.
-#include "framework/Frame.h"
+#include "Frame.h"
 
 LRESULT HELPMESSAGEFILTERHOOKFUNCTION(int16_t code, WPARAM wParam, LPARAM lParam) {
     if (code < 0) return DefHookProc(code, wParam, lParam, &PreviousMessageFilter);

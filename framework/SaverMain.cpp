@@ -1,7 +1,8 @@
 // The entry: records the instance, registers with the pen services, installs the help key
 // filter and picks the mode from the command line.
-#include "framework/Frame.h"
-#include "saver/Saver.h"
+#include "Frame.h"
+#include "Saver.h"
+#include "ids.h"
 
 HINSTANCE hMainInstance;
 HWND hMainWindow;
@@ -38,7 +39,7 @@ int16_t SaverMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandL
         registerPenApp = reinterpret_cast<REGISTERPENAPPPROC>(GetProcAddress(penServices, "RegisterPenApp"));
     if (registerPenApp) registerPenApp(1, TRUE);
 
-    LoadString(instance, 1007, SaverTexts.SectionName, sizeof SaverTexts.SectionName);
+    LoadString(instance, IDS_SECTIONNAME, SaverTexts.SectionName, sizeof SaverTexts.SectionName);
     SaverHelpMessage = RegisterWindowMessage(SaverTexts.SectionName);
     if (SaverHelpMessage) {
         HelpHookInstance = MakeProcInstance(reinterpret_cast<FARPROC>(HELPMESSAGEFILTERHOOKFUNCTION), instance);

@@ -1,6 +1,7 @@
 // The full-screen saver window: its class, its creation, and the default behaviour that
 // hides the cursor and turns input into an attempt to end the saver.
-#include "framework/Frame.h"
+#include "Frame.h"
+#include "ids.h"
 
 static const char SaverClassName[] = "WindowsScreenSaverClass";
 
@@ -13,7 +14,7 @@ BOOL CreateSaverWindow(HINSTANCE instance, HINSTANCE previousInstance) {
     wc.cbClsExtra = 0;
     wc.cbWndExtra = 0;
     wc.hInstance = instance;
-    wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(100));
+    wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(IDI_SPHERES));
     wc.hCursor = NULL;
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     wc.lpszMenuName = NULL;

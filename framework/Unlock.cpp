@@ -1,7 +1,8 @@
 // The unlock check made before the saver ends.
-#include "framework/Frame.h"
-#include "password/Password.h"
-#include "saver/Saver.h"
+#include "Frame.h"
+#include "Password.h"
+#include "Saver.h"
+#include "ids.h"
 
 WORD VerifyUnlock(HWND saverWindow) {
     HINSTANCE instance = GetWindowWord(saverWindow, GWW_HINSTANCE);
@@ -11,7 +12,7 @@ WORD VerifyUnlock(HWND saverWindow) {
         return 1;
     FARPROC dialogProc = MakeProcInstance(reinterpret_cast<FARPROC>(DLGGETPASSWORD), instance);
     if (!dialogProc) return 0;
-    int16_t result = DialogBox(instance, MAKEINTRESOURCE(2001), saverWindow, dialogProc);
+    int16_t result = DialogBox(instance, MAKEINTRESOURCE(IDD_UNLOCK), saverWindow, dialogProc);
     FreeProcInstance(dialogProc);
     return result == 1 ? 1 : 0;
 }

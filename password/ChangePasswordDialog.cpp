@@ -1,8 +1,9 @@
 // The change-password dialog: checks the old password when one is stored, takes the new
 // one twice and stores its encoded form at once.
-#include "framework/Frame.h"
-#include "password/Password.h"
-#include "saver/Saver.h"
+#include "Frame.h"
+#include "Password.h"
+#include "Saver.h"
+#include "ids.h"
 
 WORD HelpStarted;
 
@@ -19,13 +20,13 @@ static void EnableNewFields(BOOL enable) {
 }
 
 static BOOL ChangeInit(HWND hDlg) {
-    OldEdit = GetDlgItem(hDlg, 104);
-    NewEdit = GetDlgItem(hDlg, 105);
-    RetypeEdit = GetDlgItem(hDlg, 106);
+    OldEdit = GetDlgItem(hDlg, IDC_OLDPASSWORD);
+    NewEdit = GetDlgItem(hDlg, IDC_NEWPASSWORD);
+    RetypeEdit = GetDlgItem(hDlg, IDC_RETYPEPASSWORD);
     OkButton = GetDlgItem(hDlg, IDOK);
-    OldLabel = GetDlgItem(hDlg, 100);
-    NewLabel = GetDlgItem(hDlg, 101);
-    RetypeLabel = GetDlgItem(hDlg, 102);
+    OldLabel = GetDlgItem(hDlg, IDC_OLDLABEL);
+    NewLabel = GetDlgItem(hDlg, IDC_NEWLABEL);
+    RetypeLabel = GetDlgItem(hDlg, IDC_RETYPELABEL);
     // Posted, so the limits take effect as soon as the dialog's loop runs.
     PostMessage(OldEdit, EM_LIMITTEXT, 20, 0);
     PostMessage(NewEdit, EM_LIMITTEXT, 20, 0);
@@ -57,18 +58,18 @@ static void ClearTexts(char* a, char* b, char* c) {
 
 static BOOL ChangeOk(HWND hDlg) {
     char oldText[21], newText[21], retyped[21];
-    GetDlgItemText(hDlg, 104, oldText, sizeof oldText);
-    GetDlgItemText(hDlg, 105, newText, sizeof newText);
-    GetDlgItemText(hDlg, 106, retyped, sizeof retyped);
+    GetDlgItemText(hDlg, IDC_OLDPASSWORD, oldText, sizeof oldText);
+    GetDlgItemText(hDlg, IDC_NEWPASSWORD, newText, sizeof newText);
+    GetDlgItemText(hDlg, IDC_RETYPEPASSWORD, retyped, sizeof retyped);
 
     if (PasswordStored()) {
         EncodePassword(oldText);
         if (lstrcmpi(oldText, StoredPassword) != 0) {
             ClearTexts(oldText, newText, retyped);
             MessageBox(hDlg, SaverTexts.WrongOldText, SaverTexts.ChangeCaption, MB_ICONSTOP);
-            SetDlgItemText(hDlg, 105, "");
-            SetDlgItemText(hDlg, 106, "");
-            SetDlgItemText(hDlg, 104, "");
+            SetDlgItemText(hDlg, IDC_NEWPASSWORD, "");
+            SetDlgItemText(hDlg, IDC_RETYPEPASSWORD, "");
+            SetDlgItemText(hDlg, IDC_OLDPASSWORD, "");
             SetFocus(OldEdit);
             return FALSE;
         }
@@ -76,8 +77,8 @@ static BOOL ChangeOk(HWND hDlg) {
     if (lstrcmpi(newText, retyped) != 0) {
         ClearTexts(oldText, newText, retyped);
         MessageBox(hDlg, SaverTexts.MismatchText, SaverTexts.ChangeCaption, MB_ICONSTOP);
-        SetDlgItemText(hDlg, 105, "");
-        SetDlgItemText(hDlg, 106, "");
+        SetDlgItemText(hDlg, IDC_NEWPASSWORD, "");
+        SetDlgItemText(hDlg, IDC_RETYPEPASSWORD, "");
         SetFocus(NewEdit);
         return FALSE;
     }
@@ -92,7 +93,7 @@ static BOOL ChangeOk(HWND hDlg) {
 
 static void OldFieldChanged(HWND hDlg) {
     char text[21];
-    GetDlgItemText(hDlg, 104, text, sizeof text);
+    GetDlgItemText(hDlg, IDC_OLDPASSWORD, text, sizeof text);
     EnableNewFields(text[0] != 0);
     ClearPasswordBuffer(text, sizeof text);
 }
@@ -103,7 +104,7 @@ static void NewFieldChanged(HWND hDlg) {
         return;
     }
     char text[21];
-    GetDlgItemText(hDlg, 105, text, sizeof text);
+    GetDlgItemText(hDlg, IDC_NEWPASSWORD, text, sizeof text);
     BOOL typed = text[0] != 0;
     ClearPasswordBuffer(text, sizeof text);
     SendMessage(hDlg, DM_SETDEFID, typed ? IDOK : IDCANCEL, 0);
@@ -123,9 +124,9 @@ static BOOL ChangeCommand(HWND hDlg, WPARAM id) {
         ClearPasswordBuffer(StoredPassword, sizeof StoredPassword);
         QuitHelpIfStarted(hDlg);
         return FALSE;
-    case 104: OldFieldChanged(hDlg); return FALSE;
-    case 105: NewFieldChanged(hDlg); return FALSE;
-    case 109: RequestHelp(hDlg); return FALSE;
+    case IDC_OLDPASSWORD: OldFieldChanged(hDlg); return FALSE;
+    case IDC_NEWPASSWORD: NewFieldChanged(hDlg); return FALSE;
+    case IDC_PASSWORDHELP: RequestHelp(hDlg); return FALSE;
     }
     return FALSE;
 }

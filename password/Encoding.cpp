@@ -1,7 +1,7 @@
 // The stored form of a password: uppercased, then scrambled in place byte by byte, each
 // byte mixed with the length, its position and its neighbour as long as the result stays
 // a printable character that a profile file can hold.
-#include "password/Password.h"
+#include "Password.h"
 
 const BYTE MixConstant = 0x4B;
 

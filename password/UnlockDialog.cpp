@@ -1,8 +1,9 @@
 // The unlock dialog: asks for the screen-saver password before the saver ends, and the
 // wrong-password box that answers a wrong one.
-#include "framework/Frame.h"
-#include "password/Password.h"
-#include "saver/Saver.h"
+#include "Frame.h"
+#include "Password.h"
+#include "Saver.h"
+#include "ids.h"
 
 WORD InvalidBoxShowing;
 WORD InvalidBoxDismissed;
@@ -16,10 +17,10 @@ static void CentreOnScreen(HWND hDlg) {
 }
 
 static BOOL UnlockInit(HWND hDlg) {
-    SendDlgItemMessage(hDlg, 108, STM_SETICON, LoadIcon(NULL, IDI_EXCLAMATION), 0);
+    SendDlgItemMessage(hDlg, IDC_BOXICON, STM_SETICON, LoadIcon(NULL, IDI_EXCLAMATION), 0);
     SetWindowText(hDlg, SaverTitle);
     CentreOnScreen(hDlg);
-    PostMessage(GetDlgItem(hDlg, 107), EM_LIMITTEXT, 20, 0);
+    PostMessage(GetDlgItem(hDlg, IDC_PASSWORD), EM_LIMITTEXT, 20, 0);
     ShowWindow(hDlg, SW_SHOWNORMAL);
     EnableMenuItem(GetSystemMenu(hDlg, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
     return TRUE;
@@ -35,7 +36,7 @@ static void ShowInvalidBox(HWND hDlg) {
     HINSTANCE instance = GetWindowWord(hDlg, GWW_HINSTANCE);
     FARPROC boxProc = MakeProcInstance(reinterpret_cast<FARPROC>(DLGINVALIDPASSWORD), instance);
     if (boxProc) {
-        DialogBox(instance, MAKEINTRESOURCE(2002), hDlg, boxProc);
+        DialogBox(instance, MAKEINTRESOURCE(IDD_INVALIDPASSWORD), hDlg, boxProc);
         FreeProcInstance(boxProc);
     }
     InvalidBoxShowing = 0;
@@ -44,7 +45,7 @@ static void ShowInvalidBox(HWND hDlg) {
 static BOOL UnlockCheck(HWND hDlg) {
     char typed[21];
     char stored[21];
-    GetDlgItemText(hDlg, 107, typed, sizeof typed);
+    GetDlgItemText(hDlg, IDC_PASSWORD, typed, sizeof typed);
     GetPrivateProfileString(SaverTexts.PasswordSection, SaverTexts.PasswordKey, "", stored, sizeof stored,
                             SaverTexts.ProfileFile);
     EncodePassword(typed);
@@ -93,7 +94,7 @@ BOOL DLGINVALIDPASSWORD(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCACTIVATE: return wParam == 0 && InvalidBoxDismissed == 0;
     case WM_INITDIALOG:
         InvalidBoxDismissed = 0;
-        SendDlgItemMessage(hDlg, 108, STM_SETICON, LoadIcon(NULL, IDI_HAND), 0);
+        SendDlgItemMessage(hDlg, IDC_BOXICON, STM_SETICON, LoadIcon(NULL, IDI_HAND), 0);
         ShowWindow(hDlg, SW_SHOWNORMAL);
         SetWindowText(hDlg, SaverTitle);
         return TRUE;

@@ -1,8 +1,9 @@
 // The configuration dialog: shows the six settings, bounds and writes them on OK, switches
 // protection, opens the change-password dialog and the About box.
-#include "framework/Frame.h"
-#include "password/Password.h"
-#include "saver/Saver.h"
+#include "Frame.h"
+#include "Password.h"
+#include "Saver.h"
+#include "ids.h"
 
 static HWND SetPasswordButton;
 static HWND OkButton;
@@ -22,13 +23,13 @@ static BOOL ConfigInit(HWND hDlg) {
     // The dialog treats the protection flag as on or off, so that a stored value of 2 or
     // more can be switched off too.
     SaverSettings.PWProtected = SaverSettings.PWProtected ? 1 : 0;
-    SetDlgItemInt(hDlg, 101, SaverSettings.Speed, FALSE);
-    SetDlgItemInt(hDlg, 103, static_cast<UINT>(SaverSettings.MaxSize), FALSE);
-    SetDlgItemInt(hDlg, 104, static_cast<UINT>(SaverSettings.MinSize), FALSE);
-    SetDlgItemInt(hDlg, 102, static_cast<UINT>(SaverSettings.ClearAfter), FALSE);
-    SendDlgItemMessage(hDlg, 1015, BM_SETCHECK, SaverSettings.ScreenClearAtStart ? 1 : 0, 0);
-    SendDlgItemMessage(hDlg, 108, BM_SETCHECK, SaverSettings.PWProtected, 0);
-    SetPasswordButton = GetDlgItem(hDlg, 109);
+    SetDlgItemInt(hDlg, IDC_SPEED, SaverSettings.Speed, FALSE);
+    SetDlgItemInt(hDlg, IDC_MAXSIZE, static_cast<UINT>(SaverSettings.MaxSize), FALSE);
+    SetDlgItemInt(hDlg, IDC_MINSIZE, static_cast<UINT>(SaverSettings.MinSize), FALSE);
+    SetDlgItemInt(hDlg, IDC_CLEARAFTER, static_cast<UINT>(SaverSettings.ClearAfter), FALSE);
+    SendDlgItemMessage(hDlg, IDC_SCREENCLEARATSTART, BM_SETCHECK, SaverSettings.ScreenClearAtStart ? 1 : 0, 0);
+    SendDlgItemMessage(hDlg, IDC_PWPROTECTED, BM_SETCHECK, SaverSettings.PWProtected, 0);
+    SetPasswordButton = GetDlgItem(hDlg, IDC_SETPASSWORD);
     EnableWindow(SetPasswordButton, static_cast<BOOL>(SaverSettings.PWProtected));
     OkButton = GetDlgItem(hDlg, IDOK);
     return TRUE;
@@ -36,12 +37,12 @@ static BOOL ConfigInit(HWND hDlg) {
 
 static BOOL ConfigOk(HWND hDlg) {
     SAVERSETTINGS& s = SaverSettings;
-    s.Speed = GetDlgItemInt(hDlg, 101, NULL, FALSE);
-    s.MaxSize = static_cast<int16_t>(GetDlgItemInt(hDlg, 103, NULL, FALSE));
-    s.MinSize = static_cast<int16_t>(GetDlgItemInt(hDlg, 104, NULL, FALSE));
-    s.ClearAfter = static_cast<int16_t>(GetDlgItemInt(hDlg, 102, NULL, FALSE));
-    s.ScreenClearAtStart = IsDlgButtonChecked(hDlg, 1015);
-    s.PWProtected = IsDlgButtonChecked(hDlg, 108);
+    s.Speed = GetDlgItemInt(hDlg, IDC_SPEED, NULL, FALSE);
+    s.MaxSize = static_cast<int16_t>(GetDlgItemInt(hDlg, IDC_MAXSIZE, NULL, FALSE));
+    s.MinSize = static_cast<int16_t>(GetDlgItemInt(hDlg, IDC_MINSIZE, NULL, FALSE));
+    s.ClearAfter = static_cast<int16_t>(GetDlgItemInt(hDlg, IDC_CLEARAFTER, NULL, FALSE));
+    s.ScreenClearAtStart = IsDlgButtonChecked(hDlg, IDC_SCREENCLEARATSTART);
+    s.PWProtected = IsDlgButtonChecked(hDlg, IDC_PWPROTECTED);
 
     // The dialog keeps the sizes to 125, below what the loader accepts.
     BoundSaverSettings(125);
@@ -66,14 +67,14 @@ static void ConfigAbout(HWND hDlg) {
 // The check box has already changed its own mark; the working flag follows it.
 static void ConfigToggleProtection(HWND hDlg) {
     SaverSettings.PWProtected = SaverSettings.PWProtected ? 0 : 1;
-    CheckDlgButton(hDlg, 108, SaverSettings.PWProtected);
+    CheckDlgButton(hDlg, IDC_PWPROTECTED, SaverSettings.PWProtected);
     EnableWindow(SetPasswordButton, static_cast<BOOL>(SaverSettings.PWProtected));
 }
 
 static void ConfigChangePassword(HWND hDlg) {
     FARPROC dialogProc = MakeProcInstance(reinterpret_cast<FARPROC>(DLGCHANGEPASSWORD), hMainInstance);
     if (!dialogProc) return;
-    DialogBox(hMainInstance, MAKEINTRESOURCE(2000), hDlg, dialogProc);
+    DialogBox(hMainInstance, MAKEINTRESOURCE(IDD_CHANGEPASSWORD), hDlg, dialogProc);
     FreeProcInstance(dialogProc);
     SendMessage(hDlg, WM_NEXTDLGCTL, OkButton, 1);
 }
@@ -82,9 +83,9 @@ static BOOL ConfigCommand(HWND hDlg, WPARAM id) {
     switch (id) {
     case IDOK: return ConfigOk(hDlg);
     case IDCANCEL: EndDialog(hDlg, FALSE); return TRUE;
-    case 3: ConfigAbout(hDlg); return FALSE;
-    case 108: ConfigToggleProtection(hDlg); return FALSE;
-    case 109: ConfigChangePassword(hDlg); return FALSE;
+    case IDC_ABOUT: ConfigAbout(hDlg); return FALSE;
+    case IDC_PWPROTECTED: ConfigToggleProtection(hDlg); return FALSE;
+    case IDC_SETPASSWORD: ConfigChangePassword(hDlg); return FALSE;
     }
     return FALSE;
 }

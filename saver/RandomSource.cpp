@@ -1,6 +1,6 @@
 // The painter's random source: state = state * 214013 + 2531011 (mod 2^32), each draw
 // yielding bits 16 to 30 of the new state.
-#include "saver/Saver.h"
+#include "Saver.h"
 
 static DWORD RandomState;
 

@@ -13,18 +13,19 @@ struct SAVERSETTINGS {
     uint16_t PWProtected;         // nonzero: a password is asked before the saver ends
 };
 
-// The texts of the string table 1000 to 1009, in buffers of their fixed sizes.
+// The texts of the string table, in buffers of their fixed sizes; each field is loaded
+// from the string named after it (ProtectedKey from IDS_PROTECTEDKEY, and so on).
 struct SAVERTEXTS {
-    char ProtectedKey[22];     // 1000
-    char ProfileFile[13];      // 1001
-    char PasswordSection[22];  // 1002
-    char PasswordKey[16];      // 1003
-    char MismatchText[255];    // 1004
-    char ChangeCaption[30];    // 1005
-    char WrongOldText[255];    // 1006
-    char SectionName[40];      // 1007, loaded by the entry
-    char HelpMemoryText[255];  // 1008
-    char HelpFile[13];         // 1009
+    char ProtectedKey[22];
+    char ProfileFile[13];
+    char PasswordSection[22];
+    char PasswordKey[16];
+    char MismatchText[255];
+    char ChangeCaption[30];
+    char WrongOldText[255];
+    char SectionName[40];  // loaded by the entry
+    char HelpMemoryText[255];
+    char HelpFile[13];
 };
 
 extern SAVERSETTINGS SaverSettings;

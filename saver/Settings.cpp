@@ -1,5 +1,5 @@
 // The six settings: read from the profile and brought within bounds, written back one by one.
-#include "saver/Saver.h"
+#include "Saver.h"
 
 SAVERSETTINGS SaverSettings;
 

@@ -1,7 +1,7 @@
 // The sphere painter: the saver window's procedure. Every timer tick draws one shaded
 // sphere as a stack of concentric discs that grow brighter towards the centre.
-#include "framework/Frame.h"
-#include "saver/Saver.h"
+#include "Frame.h"
+#include "Saver.h"
 
 static RECT ClientRect;
 static HDC PainterDC;

@@ -1,18 +1,19 @@
 // The shared texts, loaded from the string table.
-#include "framework/Frame.h"
-#include "saver/Saver.h"
+#include "Frame.h"
+#include "Saver.h"
+#include "ids.h"
 
 SAVERTEXTS SaverTexts;
 const char SaverTitle[40] = "Ruvadidav";
 
 void LoadSaverTexts(void) {
-    LoadString(hMainInstance, 1000, SaverTexts.ProtectedKey, sizeof SaverTexts.ProtectedKey);
-    LoadString(hMainInstance, 1001, SaverTexts.ProfileFile, sizeof SaverTexts.ProfileFile);
-    LoadString(hMainInstance, 1002, SaverTexts.PasswordSection, sizeof SaverTexts.PasswordSection);
-    LoadString(hMainInstance, 1003, SaverTexts.PasswordKey, sizeof SaverTexts.PasswordKey);
-    LoadString(hMainInstance, 1004, SaverTexts.MismatchText, sizeof SaverTexts.MismatchText);
-    LoadString(hMainInstance, 1005, SaverTexts.ChangeCaption, sizeof SaverTexts.ChangeCaption);
-    LoadString(hMainInstance, 1006, SaverTexts.WrongOldText, sizeof SaverTexts.WrongOldText);
-    LoadString(hMainInstance, 1009, SaverTexts.HelpFile, sizeof SaverTexts.HelpFile);
-    LoadString(hMainInstance, 1008, SaverTexts.HelpMemoryText, sizeof SaverTexts.HelpMemoryText);
+    LoadString(hMainInstance, IDS_PROTECTEDKEY, SaverTexts.ProtectedKey, sizeof SaverTexts.ProtectedKey);
+    LoadString(hMainInstance, IDS_PROFILEFILE, SaverTexts.ProfileFile, sizeof SaverTexts.ProfileFile);
+    LoadString(hMainInstance, IDS_PASSWORDSECTION, SaverTexts.PasswordSection, sizeof SaverTexts.PasswordSection);
+    LoadString(hMainInstance, IDS_PASSWORDKEY, SaverTexts.PasswordKey, sizeof SaverTexts.PasswordKey);
+    LoadString(hMainInstance, IDS_MISMATCHTEXT, SaverTexts.MismatchText, sizeof SaverTexts.MismatchText);
+    LoadString(hMainInstance, IDS_CHANGECAPTION, SaverTexts.ChangeCaption, sizeof SaverTexts.ChangeCaption);
+    LoadString(hMainInstance, IDS_WRONGOLDTEXT, SaverTexts.WrongOldText, sizeof SaverTexts.WrongOldText);
+    LoadString(hMainInstance, IDS_HELPFILE, SaverTexts.HelpFile, sizeof SaverTexts.HelpFile);
+    LoadString(hMainInstance, IDS_HELPMEMORYTEXT, SaverTexts.HelpMemoryText, sizeof SaverTexts.HelpMemoryText);
 }

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Fails when an include crosses one of the design's walls.
+# Fails when an include crosses one of the design's walls. The build keeps most of them
+# already (the saver sees only the platform's interface, the platform none of the saver's
+# folders); this also catches what the build cannot: the interface's own internal headers,
+# a relative path out of a folder, and SDL outside its driver.
+#   scripts/check-walls.sh [SOURCE-FOLDER]
 set -u
-cd "${1:-.}"
+cd "${1:-.}" || exit 2
 bad=0
-saver_dirs="framework password saver controls"
+saver_dirs="framework password saver controls resources"
+# Both spellings of an include, "..." and <...>.
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
+found() { grep -rnE --include='*.cpp' --include='*.h' --include='*.rc' "$@" 2>/dev/null; }
+
 # The saver may include its own headers, the standard library and winapi.h, nothing else of the platform.
-if grep -rnE '#include *"[^"]*(platform/|drivers/|kernel/|user/|gdi/|testing/|task\.h|winconst\.h|module_image\.h)' $saver_dirs 2>/dev/null; then
-  echo "saver code includes platform internals"; bad=1
+if found "$include"'[^">]*(platform/|drivers/|kernel/|user/|gdi/|mmsystem/|testing/|help/|task\.h|module_image\.h)' $saver_dirs; then
+    echo "saver code includes platform internals"; bad=1
 fi
-if grep -rnE '#include *[<"](SDL|X11)' $saver_dirs 2>/dev/null; then echo "saver code includes SDL or X11"; bad=1; fi
-if grep -rnE '#include *"[^"]*(framework|password|saver|controls)/' platform 2>/dev/null; then
-  echo "platform code includes saver headers"; bad=1
+if found "$include"'[^">]*winconst\.h' $saver_dirs | grep -v '^resources/[^:]*\.rc:'; then
+    echo "saver code includes winconst.h (only the resource script may)"; bad=1
 fi
-if grep -rnE '#include *[<"]SDL' --include='*.cpp' --include='*.h' . 2>/dev/null | grep -v '^\./platform/drivers/sdl/' | grep -v '^\./build'; then
-  echo "SDL included outside the SDL driver"; bad=1
+if found "$include"'(SDL|X11)' $saver_dirs; then echo "saver code includes SDL or X11"; bad=1; fi
+if found "$include"'([^">]*/)?((framework|password|saver|controls|resources)/|(Frame|Password|Saver|SpinControl|ids)\.h[">])' platform; then
+    echo "platform code includes saver headers"; bad=1
+fi
+# Only the SDL driver talks to SDL; every other source folder is searched.
+others=$(ls -d */ | grep -vxE 'build.*/' | tr -d /)
+if found "$include"'SDL' $others | grep -v '^platform/drivers/sdl/'; then
+    echo "SDL included outside the SDL driver"; bad=1
 fi
 [ $bad = 0 ] && echo "walls hold"
 exit $bad
