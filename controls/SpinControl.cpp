@@ -1,5 +1,6 @@
 // The spin-arrow control's class and window procedure.
 #include "SpinControl.h"
+
 #include "Frame.h"
 
 ARROWPRESSSTATE ArrowPressState;

@@ -1,5 +1,6 @@
 // The module that the build embeds: its identity, its texts and its icons, read back
-// through the platform.
+// through the platform. The ids here are the plain numbers the system knows the
+// resources by, not the names of resources/ids.h, so that a wrong number there shows.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "password/Password.h"
-#include "support/Passwords.h"
+#include "resources/ids.h"
 #include "support/DialogScript.h"
+#include "support/Passwords.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ std::string Profile(const char* storedPassword) {
 
 HWND ChangeDialog() {
     HWND dlg = Window("Change Password");
-    return dlg && GetDlgItem(dlg, 105) ? dlg : 0;
+    return dlg && GetDlgItem(dlg, IDC_NEWPASSWORD) ? dlg : 0;
 }
 
 // The message box the change-password dialog shows is the active window then.
 HWND MessageBoxUp() {
     HWND active = GetActiveWindow();
-    return active && active != ChangeDialog() && !GetDlgItem(active, 101) ? active : 0;
+    return active && active != ChangeDialog() && !GetDlgItem(active, IDC_SPEED) ? active : 0;
 }
 
 BOOL Enabled(int id) { return IsWindowEnabled(GetDlgItem(ChangeDialog(), static_cast<int16_t>(id))); }
@@ -53,13 +54,13 @@ TEST(ChangePassword, WithoutAStoredPassword) {
     uint32_t t = OpenChangeDialog(s);
     s.At(t, [] {
         ASSERT_NE(ChangeDialog(), 0);
-        EXPECT_FALSE(Enabled(104));
-        EXPECT_FALSE(Enabled(100));
-        EXPECT_TRUE(Enabled(105));
-        EXPECT_TRUE(Enabled(106));
+        EXPECT_FALSE(Enabled(IDC_OLDPASSWORD));
+        EXPECT_FALSE(Enabled(IDC_OLDLABEL));
+        EXPECT_TRUE(Enabled(IDC_NEWPASSWORD));
+        EXPECT_TRUE(Enabled(IDC_RETYPEPASSWORD));
         EXPECT_FALSE(Enabled(IDOK));
         EXPECT_EQ(DefaultId(), IDCANCEL);
-        EXPECT_EQ(FocusedId(), 105);
+        EXPECT_EQ(FocusedId(), IDC_NEWPASSWORD);
     });
     s.Type(t + 5, "a");
     s.At(t + 20, [] {
@@ -85,14 +86,16 @@ TEST(ChangePassword, WithAStoredPassword) {
     uint32_t t = OpenChangeDialog(s);
     s.At(t, [] {
         ASSERT_NE(ChangeDialog(), 0);
-        EXPECT_TRUE(Enabled(104));
-        for (int id : {105, 101, 106, 102}) EXPECT_FALSE(Enabled(id)) << id;
+        EXPECT_TRUE(Enabled(IDC_OLDPASSWORD));
+        for (int id : {IDC_NEWPASSWORD, IDC_NEWLABEL, IDC_RETYPEPASSWORD, IDC_RETYPELABEL})
+            EXPECT_FALSE(Enabled(id)) << id;
         EXPECT_TRUE(Enabled(IDOK));
-        EXPECT_EQ(FocusedId(), 104);
+        EXPECT_EQ(FocusedId(), IDC_OLDPASSWORD);
     });
     s.Type(t + 5, "x");
     s.At(t + 20, [] {
-        for (int id : {105, 101, 106, 102}) EXPECT_TRUE(Enabled(id)) << id;
+        for (int id : {IDC_NEWPASSWORD, IDC_NEWLABEL, IDC_RETYPEPASSWORD, IDC_RETYPELABEL})
+            EXPECT_TRUE(Enabled(id)) << id;
     });
     s.Key(t + 25, VK_TAB);
     s.Type(t + 30, "abc");
@@ -103,8 +106,9 @@ TEST(ChangePassword, WithAStoredPassword) {
     s.Key(t + 60, VK_END);
     s.Key(t + 63, VK_BACK);
     s.At(t + 80, [] {
-        for (int id : {105, 101, 106, 102}) EXPECT_FALSE(Enabled(id)) << id;
-        EXPECT_EQ(ItemText(ChangeDialog(), 105), "abc") << "what they hold stays";
+        for (int id : {IDC_NEWPASSWORD, IDC_NEWLABEL, IDC_RETYPEPASSWORD, IDC_RETYPELABEL})
+            EXPECT_FALSE(Enabled(id)) << id;
+        EXPECT_EQ(ItemText(ChangeDialog(), IDC_NEWPASSWORD), "abc") << "what they hold stays";
     });
     CloseAll(s, t + 90);
     RunSaver(s, "/c");
@@ -123,12 +127,13 @@ TEST(ChangePassword, MismatchClearsBothNewFields) {
     s.Key(t + 50, VK_RETURN);
     s.At(t + 70, [] {
         ASSERT_NE(ChangeDialog(), 0);
-        EXPECT_EQ(ItemText(ChangeDialog(), 105), "");
-        EXPECT_EQ(ItemText(ChangeDialog(), 106), "");
-        EXPECT_EQ(FocusedId(), 105);
+        EXPECT_EQ(ItemText(ChangeDialog(), IDC_NEWPASSWORD), "");
+        EXPECT_EQ(ItemText(ChangeDialog(), IDC_RETYPEPASSWORD), "");
+        EXPECT_EQ(FocusedId(), IDC_NEWPASSWORD);
     });
     s.Type(t + 75, "z");
-    s.At(t + 80, [] { EXPECT_EQ(ItemText(ChangeDialog(), 105), "z") << "the next key goes to the new field"; });
+    s.At(t + 80,
+         [] { EXPECT_EQ(ItemText(ChangeDialog(), IDC_NEWPASSWORD), "z") << "the next key goes to the new field"; });
     CloseAll(s, t + 90);
     RunSaver(s, "/c");
     EXPECT_EQ(Stored("ScreenSaver", "Password"), "<absent>");
@@ -147,11 +152,13 @@ TEST(ChangePassword, WrongOldPasswordClearsAllThree) {
     s.At(t + 60, [] { EXPECT_NE(MessageBoxUp(), 0); });
     s.Key(t + 70, VK_RETURN);
     s.At(t + 90, [] {
-        for (int id : {104, 105, 106}) EXPECT_EQ(ItemText(ChangeDialog(), id), "") << id;
-        EXPECT_EQ(FocusedId(), 104);
+        for (int id : {IDC_OLDPASSWORD, IDC_NEWPASSWORD, IDC_RETYPEPASSWORD})
+            EXPECT_EQ(ItemText(ChangeDialog(), id), "") << id;
+        EXPECT_EQ(FocusedId(), IDC_OLDPASSWORD);
     });
     s.Type(t + 95, "z");
-    s.At(t + 100, [] { EXPECT_EQ(ItemText(ChangeDialog(), 104), "z") << "the next key goes to the old field"; });
+    s.At(t + 100,
+         [] { EXPECT_EQ(ItemText(ChangeDialog(), IDC_OLDPASSWORD), "z") << "the next key goes to the old field"; });
     CloseAll(s, t + 110);
     RunSaver(s, "/c");
     EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("secret"));
@@ -168,7 +175,7 @@ TEST(ChangePassword, OkStaysTheDefaultWhileAPasswordIsStored) {
     s.Type(t + 20, "a");
     s.Key(t + 25, VK_BACK);
     s.At(t + 40, [] {
-        EXPECT_EQ(FocusedId(), 105);
+        EXPECT_EQ(FocusedId(), IDC_NEWPASSWORD);
         EXPECT_TRUE(Enabled(IDOK));
         EXPECT_NE(DefaultId(), IDCANCEL);
     });
@@ -228,8 +235,8 @@ TEST(ChangePassword, CorrectOldWithEmptyNewRemovesThePassword) {
     s.Key(t + 56, VK_SPACE);
     s.At(t + 80, [] {
         ASSERT_NE(ChangeDialog(), 0);
-        EXPECT_FALSE(Enabled(104));
-        EXPECT_EQ(FocusedId(), 105);
+        EXPECT_FALSE(Enabled(IDC_OLDPASSWORD));
+        EXPECT_EQ(FocusedId(), IDC_NEWPASSWORD);
     });
     CloseAll(s, t + 90);
     RunSaver(s, "/c");
@@ -258,7 +265,7 @@ TEST(ChangePassword, FieldsHoldTwentyCharacters) {
     s.WriteFile("control.ini", Profile(nullptr));
     uint32_t t = OpenChangeDialog(s);
     s.Type(t, std::string(30, 'k'));
-    s.At(t + 80, [] { EXPECT_EQ(ItemText(ChangeDialog(), 105), std::string(20, 'k')); });
+    s.At(t + 80, [] { EXPECT_EQ(ItemText(ChangeDialog(), IDC_NEWPASSWORD), std::string(20, 'k')); });
     CloseAll(s, t + 90);
     RunSaver(s, "/c");
 }

@@ -4,8 +4,9 @@
 #include <cstring>
 
 #include "password/Password.h"
-#include "support/Passwords.h"
+#include "resources/ids.h"
 #include "support/DialogScript.h"
+#include "support/Passwords.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ std::string ProtectedProfile(const std::string& storedValue) {
 // The unlock dialog is the active window that has the password field.
 HWND UnlockDialog() {
     HWND active = GetActiveWindow();
-    return active && GetDlgItem(active, 107) ? active : 0;
+    return active && GetDlgItem(active, IDC_PASSWORD) ? active : 0;
 }
 
 HWND InvalidBox() {
     HWND active = GetActiveWindow();
-    return active && !GetDlgItem(active, 107) && Window("Ruvadidav") ? active : 0;
+    return active && !GetDlgItem(active, IDC_PASSWORD) && Window("Ruvadidav") ? active : 0;
 }
 
 constexpr uint32_t kEnd = 30000;
@@ -88,7 +89,7 @@ TEST(Unlock, WrongPasswordShowsTheBoxThenKeepsRunning) {
         s.Key(1000, 'B');
         s.At(1100, [] {
             ASSERT_NE(UnlockDialog(), 0);
-            EXPECT_EQ(ItemText(UnlockDialog(), 107), "");
+            EXPECT_EQ(ItemText(UnlockDialog(), IDC_PASSWORD), "");
         });
         s.Key(1200, VK_ESCAPE);
     });
@@ -145,7 +146,7 @@ TEST(Unlock, TheFieldHoldsTwentyCharacters) {
     RunProtected(ProtectedProfile(EncodedText("secret")), [](Scenario& s) {
         s.Key(100, 'A');
         s.Type(200, "abcdefghijklmnopqrstuvwxy");
-        s.At(400, [] { EXPECT_EQ(ItemText(UnlockDialog(), 107), "abcdefghijklmnopqrst"); });
+        s.At(400, [] { EXPECT_EQ(ItemText(UnlockDialog(), IDC_PASSWORD), "abcdefghijklmnopqrst"); });
         s.Key(500, VK_ESCAPE);
     });
 }
@@ -242,7 +243,7 @@ TEST(Unlock, KeyFloodsNeitherCrashNorHang) {
     s.Key(100, 'A');
     for (int i = 0; i < 10000; ++i) s.KeyDown(200 + i, 'Q', i > 0);
     s.KeyUp(10200, 'Q');
-    s.At(10300, [] { EXPECT_EQ(ItemText(UnlockDialog(), 107), "qqqqqqqqqqqqqqqqqqqq"); });
+    s.At(10300, [] { EXPECT_EQ(ItemText(UnlockDialog(), IDC_PASSWORD), "qqqqqqqqqqqqqqqqqqqq"); });
     int checks = 0;
     uint32_t t = 10400;
     for (int i = 0; i < 10000; ++i, t += 3) s.Key(t, VK_RETURN);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/ids.h"
 #include "support/DialogScript.h"
 
 namespace {
@@ -85,14 +86,14 @@ TEST(ConfigDialog, ShowsTheStoredSettings) {
     s.At(100, [] {
         HWND dlg = ConfigDialog();
         ASSERT_NE(dlg, 0);
-        EXPECT_EQ(ItemText(dlg, 101), "250");
-        EXPECT_EQ(ItemText(dlg, 103), "150");
-        EXPECT_EQ(ItemText(dlg, 104), "7");
-        EXPECT_EQ(ItemText(dlg, 102), "0");
-        EXPECT_EQ(IsDlgButtonChecked(dlg, 1015), 1u);
-        EXPECT_EQ(IsDlgButtonChecked(dlg, 108), 1u);
-        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 109)));
-        EXPECT_EQ(FocusedId(), 101);
+        EXPECT_EQ(ItemText(dlg, IDC_SPEED), "250");
+        EXPECT_EQ(ItemText(dlg, IDC_MAXSIZE), "150");
+        EXPECT_EQ(ItemText(dlg, IDC_MINSIZE), "7");
+        EXPECT_EQ(ItemText(dlg, IDC_CLEARAFTER), "0");
+        EXPECT_EQ(IsDlgButtonChecked(dlg, IDC_SCREENCLEARATSTART), 1u);
+        EXPECT_EQ(IsDlgButtonChecked(dlg, IDC_PWPROTECTED), 1u);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, IDC_SETPASSWORD)));
+        EXPECT_EQ(FocusedId(), IDC_SPEED);
     });
     s.Key(200, VK_ESCAPE);
     RunSaver(s, "/c");
@@ -154,8 +155,8 @@ TEST_P(ConfigClearAtStart, OkStoresWhatTheBoxShows) {
     uint32_t t = Tabs(s, 100, 1);  // the check box
     if (c.toggle) s.Key(t, VK_SPACE);
     s.At(t + 10, [&] {
-        ASSERT_EQ(FocusedId(), 1015);
-        EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 1015), c.stored[0] == '1' ? 1u : 0u);
+        ASSERT_EQ(FocusedId(), IDC_SCREENCLEARATSTART);
+        EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), IDC_SCREENCLEARATSTART), c.stored[0] == '1' ? 1u : 0u);
     });
     s.Key(t + 20, VK_RETURN);
     EXPECT_EQ(RunSaver(s, "/c"), 1);
@@ -199,8 +200,13 @@ TEST_P(ConfigTabOrder, FollowsTheTemplate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigTabOrder,
-                         ::testing::Values(TabCase{"", {1015, 102, 108, 1, 2, 3, 103, 104, 101}},
-                                           TabCase{"PWProtected=1\n", {1015, 102, 108, 109, 1, 2, 3, 103, 104, 101}}));
+                         ::testing::Values(TabCase{"",
+                                                   {IDC_SCREENCLEARATSTART, IDC_CLEARAFTER, IDC_PWPROTECTED, IDOK,
+                                                    IDCANCEL, IDC_ABOUT, IDC_MAXSIZE, IDC_MINSIZE, IDC_SPEED}},
+                                           TabCase{"PWProtected=1\n",
+                                                   {IDC_SCREENCLEARATSTART, IDC_CLEARAFTER, IDC_PWPROTECTED,
+                                                    IDC_SETPASSWORD, IDOK, IDCANCEL, IDC_ABOUT, IDC_MAXSIZE,
+                                                    IDC_MINSIZE, IDC_SPEED}}));
 
 // Space on the check box toggles protection; Set Password... follows it. A stored flag
 // of 2 counts as on and can be switched off.
@@ -218,18 +224,18 @@ TEST_P(ConfigProtection, SetPasswordEnabledExactlyWhileChecked) {
     s.WriteFile("control.ini", SaverSection(c.profile));
     uint32_t t = Tabs(s, 100, 3);  // Password Protected
     s.At(t, [&] {
-        EXPECT_EQ(FocusedId(), 108);
-        EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, c.startsOn);
+        EXPECT_EQ(FocusedId(), IDC_PWPROTECTED);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), IDC_SETPASSWORD)) != 0, c.startsOn);
     });
     s.Key(t + 5, VK_SPACE);
     s.At(t + 20, [&] {
-        EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 108) != 0, !c.startsOn);
-        EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, !c.startsOn);
+        EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), IDC_PWPROTECTED) != 0, !c.startsOn);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), IDC_SETPASSWORD)) != 0, !c.startsOn);
     });
     s.Key(t + 30, VK_SPACE);
     s.At(t + 45, [&] {
-        EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), 108) != 0, c.startsOn);
-        EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), 109)) != 0, c.startsOn);
+        EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), IDC_PWPROTECTED) != 0, c.startsOn);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(ConfigDialog(), IDC_SETPASSWORD)) != 0, c.startsOn);
     });
     s.Key(t + 50, VK_SPACE);
     s.Key(t + 60, VK_RETURN);
@@ -284,12 +290,12 @@ TEST(ConfigDialog, FocusReturnsToAboutAfterItsBox) {
     s.Key(t + 30, VK_RETURN);
     s.At(t + 50, [] {
         EXPECT_EQ(Window("About Ruvadidav"), 0);
-        EXPECT_EQ(FocusedId(), 3);
+        EXPECT_EQ(FocusedId(), IDC_ABOUT);
     });
     s.Key(t + 60, VK_SPACE);
     s.At(t + 80, [] {
         EXPECT_NE(Window("About Ruvadidav"), 0) << "Space pressed About again";
-        EXPECT_EQ(ItemText(ConfigDialog(), 101), "0") << "the Speed field took no key";
+        EXPECT_EQ(ItemText(ConfigDialog(), IDC_SPEED), "0") << "the Speed field took no key";
     });
     s.Key(t + 90, VK_RETURN);
     s.Key(t + 110, VK_ESCAPE);
@@ -309,9 +315,9 @@ TEST(ConfigDialog, TypingAfterThePlaceholderBoxGoesOnInTheSizeField) {
     s.Type(t + 50, "1");
     s.At(t + 70, [] {
         EXPECT_EQ(Window("Ruvadidav"), 0);
-        EXPECT_EQ(FocusedId(), 103);
-        EXPECT_EQ(ItemText(ConfigDialog(), 103), "751");
-        EXPECT_EQ(ItemText(ConfigDialog(), 101), "0");
+        EXPECT_EQ(FocusedId(), IDC_MAXSIZE);
+        EXPECT_EQ(ItemText(ConfigDialog(), IDC_MAXSIZE), "751");
+        EXPECT_EQ(ItemText(ConfigDialog(), IDC_SPEED), "0");
     });
     s.Key(t + 80, VK_ESCAPE);
     EXPECT_EQ(RunSaver(s, "/c"), 1);
