@@ -80,10 +80,11 @@ TEST_F(ProfileRead, MissingFileFolderOrBadNameReadsAsEmpty) {
     }
 }
 
+// The Windows directory named is the profile file itself, so opening "control.ini" in it
+// fails (ENOTDIR) even for root, next to a file that would give "v" if read by mistake.
 TEST_F(ProfileRead, UnreadableFileReadsAsEmpty) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     WriteFile("control.ini", "[S]\nk=v\n");
-    chmod(PathOf("control.ini").c_str(), 0);
+    setenv("RUVADIDAV_WINDOWS_DIR", PathOf("control.ini").c_str(), 1);
     EXPECT_EQ(Get("S", "k"), "<default>");
 }
 
