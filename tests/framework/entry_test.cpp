@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/SaverRun.h"
 
 namespace {
@@ -22,7 +23,10 @@ TEST_P(SaverModeLine, CoversTheScreenAndEndsWithZero) {
     EXPECT_LT(s.Now(), 1000u) << "the key ended the saver";
 }
 
-INSTANTIATE_TEST_SUITE_P(Entry, SaverModeLine, ::testing::Values("/s", "-s", "s", "/S", "-S", "S"));
+INSTANTIATE_TEST_SUITE_P(Entry, SaverModeLine, ::testing::Values("/s", "-s", "s", "/S", "-S", "S"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return testname::Spelled(info.param);
+                         });
 
 // Configuration mode: the configuration dialog, no saver window, exit code 1. With an
 // owner ("/c", "-c", "c") the dialog belongs to the window active at the start, which is
@@ -45,7 +49,10 @@ TEST_P(ConfigurationModeLine, OpensTheDialogAndEndsWithOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entry, ConfigurationModeLine,
-                         ::testing::Values("/c", "-c", "c", "/C", "C", "/s 1234", "/s:5", "", "/S ", " /s", "x"));
+                         ::testing::Values("/c", "-c", "c", "/C", "C", "/s 1234", "/s:5", "", "/S ", " /s", "x"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return testname::Spelled(info.param);
+                         });
 
 TEST(Entry, SecondInstanceEndsAtOnce) {
     Scenario s;
@@ -69,7 +76,10 @@ TEST_P(PenServices, RegisterAtTheStartAndDeregisterAtTheEnd) {
     EXPECT_EQ(penCalls, (std::vector<std::pair<WORD, BOOL>>{{1, TRUE}, {1, FALSE}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entry, PenServices, ::testing::Values("/s", "/c"));
+INSTANTIATE_TEST_SUITE_P(Entry, PenServices, ::testing::Values("/s", "/c"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return testname::Spelled(info.param);
+                         });
 
 TEST(Entry, HelpFilterIsInstalledForTheRun) {
     Scenario s;
@@ -114,7 +124,15 @@ TEST_P(FailureToStart, EndsWithZero) {
 
 INSTANTIATE_TEST_SUITE_P(Entry, FailureToStart,
                          ::testing::Values(StartFailure::RegisterClass, StartFailure::CreateWindow,
-                                           StartFailure::DialogInstance));
+                                           StartFailure::DialogInstance),
+                         [](const ::testing::TestParamInfo<StartFailure>& info) {
+                             switch (info.param) {
+                                 case StartFailure::RegisterClass: return "RegisterClass";
+                                 case StartFailure::CreateWindow: return "CreateWindow";
+                                 case StartFailure::DialogInstance: return "DialogInstance";
+                             }
+                             return "Unknown";
+                         });
 
 TEST(Entry, SaverRunLeavesNothingAlive) {
     Scenario s;

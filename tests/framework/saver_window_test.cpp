@@ -126,7 +126,10 @@ TEST_P(ButtonNudge, MovesTheCursorBeforeTheAttempt) {
 
 INSTANTIATE_TEST_SUITE_P(SaverWindow, ButtonNudge,
                          ::testing::Values(NudgeCase{500, 400, 501, 399}, NudgeCase{1023, 767, 1022, 766},
-                                           NudgeCase{0, 0, 1, 0}));
+                                           NudgeCase{0, 0, 1, 0}),
+                         [](const ::testing::TestParamInfo<NudgeCase>& info) {
+                             return "From_" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+                         });
 
 TEST(SaverWindow, CursorIsHidden) {
     Scenario s;

@@ -1,9 +1,12 @@
 // Finding faces through fontconfig, their metrics, and the Windows ANSI mapping.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "gdi/FontResolver.h"
 #include "gdi/TextEncoding.h"
 #include "gdi/TextMeasure.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -26,13 +29,15 @@ TEST_P(ResolveTable, FindsTheMetricCompatibleFace) {
     EXPECT_EQ(face->PixelSize(), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, ResolveTable,
-    testing::Values(ResolveCase{"Arial", kFontWeightNormal, "Liberation Sans", "Regular"},
-                    ResolveCase{"MS Sans Serif", kFontWeightNormal, "Liberation Sans", "Regular"},
-                    ResolveCase{"ms sans serif", kFontWeightNormal, "Liberation Sans", "Regular"},
-                    ResolveCase{"MS Sans Serif", kFontWeightBold, "Liberation Sans", "Bold"},
-                    ResolveCase{"Courier New", kFontWeightNormal, "Liberation Mono", "Regular"}));
+INSTANTIATE_TEST_SUITE_P(Text, ResolveTable,
+                         testing::Values(ResolveCase{"Arial", kFontWeightNormal, "Liberation Sans", "Regular"},
+                                         ResolveCase{"MS Sans Serif", kFontWeightNormal, "Liberation Sans", "Regular"},
+                                         ResolveCase{"ms sans serif", kFontWeightNormal, "Liberation Sans", "Regular"},
+                                         ResolveCase{"MS Sans Serif", kFontWeightBold, "Liberation Sans", "Bold"},
+                                         ResolveCase{"Courier New", kFontWeightNormal, "Liberation Mono", "Regular"}),
+                         [](const testing::TestParamInfo<ResolveCase>& info) {
+                             return testname::Words(info.param.family) + "_" + info.param.expectedStyle;
+                         });
 
 TEST(FontResolverTest, UnknownFamilyFallsBackToASansFace) {
     auto face = FontResolver::Shared().ResolvePoints("No Such Family Anywhere", 8);
@@ -134,12 +139,15 @@ TEST_P(Cp1252Table, MapsToUnicode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, Cp1252Table,
-                         testing::Values(Cp1252Case{0x00, 0x0000}, Cp1252Case{0x41, 0x0041},
-                                         Cp1252Case{0x7F, 0x007F}, Cp1252Case{0x80, 0x20AC},
-                                         Cp1252Case{0x81, 0x0081}, Cp1252Case{0x8A, 0x0160},
-                                         Cp1252Case{0x93, 0x201C}, Cp1252Case{0x9F, 0x0178},
-                                         Cp1252Case{0xA0, 0x00A0}, Cp1252Case{0xE9, 0x00E9},
-                                         Cp1252Case{0xFF, 0x00FF}));
+                         testing::Values(Cp1252Case{0x00, 0x0000}, Cp1252Case{0x41, 0x0041}, Cp1252Case{0x7F, 0x007F},
+                                         Cp1252Case{0x80, 0x20AC}, Cp1252Case{0x81, 0x0081}, Cp1252Case{0x8A, 0x0160},
+                                         Cp1252Case{0x93, 0x201C}, Cp1252Case{0x9F, 0x0178}, Cp1252Case{0xA0, 0x00A0},
+                                         Cp1252Case{0xE9, 0x00E9}, Cp1252Case{0xFF, 0x00FF}),
+                         [](const testing::TestParamInfo<Cp1252Case>& info) {
+                             char name[8];
+                             std::snprintf(name, sizeof name, "Byte%02X", info.param.byte);
+                             return std::string(name);
+                         });
 
 TEST(TextEncodingTest, ControlBytes) {
     EXPECT_TRUE(IsControlByte(0x00));

@@ -118,13 +118,13 @@ TEST_F(ProfileFileTest, AWriteThatFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(CountTemporaries(dir_), 0);
 }
 
+// The Windows directory named is a regular file, so nothing can be made in it (ENOTDIR):
+// a failure that permissions cannot hide, even from root.
 TEST_F(ProfileFileTest, AnUnwritableFolderGivesFalse) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes in every folder";
     const std::string before = "[S]\nk=1\n";
     WriteFile("control.ini", before);
-    chmod(dir_.c_str(), 0555);
+    setenv("RUVADIDAV_WINDOWS_DIR", PathOf("control.ini").c_str(), 1);
     EXPECT_EQ(WritePrivateProfileString("S", "k", "2", "control.ini"), FALSE);
-    chmod(dir_.c_str(), 0755);
     EXPECT_EQ(ReadFile("control.ini"), before);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "support/CaseName.h"
 #include "windows_dir_fixture.h"
 #include "winapi.h"
 
@@ -21,6 +22,7 @@ std::string Get(const char* section, const char* key, const char* def = "<defaul
 }
 
 struct ReadCase {
+    const char* name;
     std::string file;
     const char* section;
     const char* key;
@@ -36,28 +38,29 @@ TEST_P(ProfileLookup, FindsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileLookup,
-    ::testing::Values(
-        ReadCase{"[S]\nk=v\n"s, "S", "k", "v"},
-        ReadCase{"[S]\nk=v"s, "S", "k", "v"},                                  // no final newline
-        ReadCase{"[S]\r\nk=v\r\n"s, "S", "k", "v"},                            // CRLF
-        ReadCase{"\xEF\xBB\xBF[S]\nk=v\n"s, "S", "k", "v"},                    // byte-order mark
-        ReadCase{"[sCrEeNsAvEr]\nPassWord=x\n"s, "ScreenSaver", "password", "x"},
-        ReadCase{"[\xC9T\xC9]\n\xE9l\xE8ve=1\n"s, "\xE9t\xE9", "\xC9L\xC8VE", "1"},  // cp1252 letters
-        ReadCase{"  [ S ]  \n \t k \t=  v w \t\n"s, "S", "k", "v w"},         // trimming
-        ReadCase{"[S]\nk=\n"s, "S", "k", ""},                                  // present, empty
-        ReadCase{"[S]\nk=a=b\n"s, "S", "k", "a=b"},                            // first "=" splits
-        ReadCase{"[S]\n;k=c\nk=v\n"s, "S", "k", "v"},                          // comment ignored
-        ReadCase{"[S]\nk\nk v\n=w\nk=v\n"s, "S", "k", "v"},                    // lines without "=" or key
-        ReadCase{"[S]\nk=1\nk=2\n[S]\nk=3\n"s, "S", "k", "1"},                 // the first counts
-        ReadCase{"k=top\n[S]\nj=1\n"s, "S", "k", "<default>"},                 // keys before any section
-        ReadCase{"[T]\nk=v\n"s, "S", "k", "<default>"},                        // other section
-        ReadCase{"[S]\nj=v\n[T]\nk=v\n"s, "S", "k", "<default>"},              // key of the next section
-        ReadCase{"[S\nk=v\n"s, "S", "k", "v"},                                 // header without "]"
-        ReadCase{"[S]junk\nk=v\n"s, "S", "k", "v"},
-        ReadCase{"[S]\nk=v\0junk\nj=w\n"s, "S", "k", "v"},                     // NUL ends the value...
-        ReadCase{"[S]\nk=v\0junk\nj=w\n"s, "S", "j", "w"},                     // ...not the file
-        ReadCase{"\xFF\xFE\x01\x02garbage\n\x80\x81[S]\n[S]\nk=v\n"s, "S", "k", "v"},
-        ReadCase{"[S]\nk=v\r\r\n"s, "S", "k", "v\r"} ));                       // a lone CR is a byte
+    ::testing::Values(ReadCase{"Plain", "[S]\nk=v\n"s, "S", "k", "v"},
+                      ReadCase{"NoFinalNewline", "[S]\nk=v"s, "S", "k", "v"},
+                      ReadCase{"CRLF", "[S]\r\nk=v\r\n"s, "S", "k", "v"},
+                      ReadCase{"ByteOrderMark", "\xEF\xBB\xBF[S]\nk=v\n"s, "S", "k", "v"},
+                      ReadCase{"AnyCase", "[sCrEeNsAvEr]\nPassWord=x\n"s, "ScreenSaver", "password", "x"},
+                      ReadCase{"Cp1252Letters", "[\xC9T\xC9]\n\xE9l\xE8ve=1\n"s, "\xE9t\xE9", "\xC9L\xC8VE", "1"},
+                      ReadCase{"Trimming", "  [ S ]  \n \t k \t=  v w \t\n"s, "S", "k", "v w"},
+                      ReadCase{"PresentEmpty", "[S]\nk=\n"s, "S", "k", ""},
+                      ReadCase{"FirstEqualsSplits", "[S]\nk=a=b\n"s, "S", "k", "a=b"},
+                      ReadCase{"CommentIgnored", "[S]\n;k=c\nk=v\n"s, "S", "k", "v"},
+                      ReadCase{"LinesWithoutEqualsOrKey", "[S]\nk\nk v\n=w\nk=v\n"s, "S", "k", "v"},
+                      ReadCase{"FirstCounts", "[S]\nk=1\nk=2\n[S]\nk=3\n"s, "S", "k", "1"},
+                      ReadCase{"KeysBeforeAnySection", "k=top\n[S]\nj=1\n"s, "S", "k", "<default>"},
+                      ReadCase{"OtherSection", "[T]\nk=v\n"s, "S", "k", "<default>"},
+                      ReadCase{"KeyOfTheNextSection", "[S]\nj=v\n[T]\nk=v\n"s, "S", "k", "<default>"},
+                      ReadCase{"HeaderWithoutBracket", "[S\nk=v\n"s, "S", "k", "v"},
+                      ReadCase{"JunkAfterHeader", "[S]junk\nk=v\n"s, "S", "k", "v"},
+                      ReadCase{"NulEndsTheValue", "[S]\nk=v\0junk\nj=w\n"s, "S", "k", "v"},
+                      ReadCase{"NulDoesNotEndTheFile", "[S]\nk=v\0junk\nj=w\n"s, "S", "j", "w"},
+                      ReadCase{"GarbageBeforeHeader", "\xFF\xFE\x01\x02garbage\n\x80\x81[S]\n[S]\nk=v\n"s, "S", "k",
+                               "v"},
+                      ReadCase{"LoneCRIsAByte", "[S]\nk=v\r\r\n"s, "S", "k", "v\r"}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileRead, NulBytesInsideTheFileEndOnlyTheirLine) {
     WriteFile("control.ini", "[S]\0\nk=v\n\0\0\0\n[T]\nk=t\n"s);
@@ -77,10 +80,11 @@ TEST_F(ProfileRead, MissingFileFolderOrBadNameReadsAsEmpty) {
     }
 }
 
+// The Windows directory named is the profile file itself, so opening "control.ini" in it
+// fails (ENOTDIR) even for root, next to a file that would give "v" if read by mistake.
 TEST_F(ProfileRead, UnreadableFileReadsAsEmpty) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     WriteFile("control.ini", "[S]\nk=v\n");
-    chmod(PathOf("control.ini").c_str(), 0);
+    setenv("RUVADIDAV_WINDOWS_DIR", PathOf("control.ini").c_str(), 1);
     EXPECT_EQ(Get("S", "k"), "<default>");
 }
 
@@ -149,14 +153,18 @@ TEST_P(ProfileNumber, ReadsTheLeadingDigits) {
     EXPECT_EQ(GetPrivateProfileInt("S", "n", c.defaultValue, "control.ini"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProfileNumber,
-    ::testing::Values(IntCase{"0", 9, 0}, IntCase{"75", 9, 75}, IntCase{" 42 ", 9, 42}, IntCase{"007", 9, 7},
-                      IntCase{"65535", 9, 65535}, IntCase{"65536", 9, 0}, IntCase{"70000", 9, 4464},
-                      IntCase{"99999999999", 9, 99999999999ULL % 65536}, IntCase{"12abc", 9, 12},
-                      IntCase{"1 2", 9, 1}, IntCase{"-1", 9, 0}, IntCase{"+5", 9, 0}, IntCase{"abc", 9, 0},
-                      IntCase{"0x1F", 9, 0}, IntCase{"", 9, 9}, IntCase{nullptr, 75, 75},
-                      IntCase{nullptr, -1, 65535}, IntCase{nullptr, -32768, 32768}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileNumber,
+                         ::testing::Values(IntCase{"0", 9, 0}, IntCase{"75", 9, 75}, IntCase{" 42 ", 9, 42},
+                                           IntCase{"007", 9, 7}, IntCase{"65535", 9, 65535}, IntCase{"65536", 9, 0},
+                                           IntCase{"70000", 9, 4464}, IntCase{"99999999999", 9, 99999999999ULL % 65536},
+                                           IntCase{"12abc", 9, 12}, IntCase{"1 2", 9, 1}, IntCase{"-1", 9, 0},
+                                           IntCase{"+5", 9, 0}, IntCase{"abc", 9, 0}, IntCase{"0x1F", 9, 0},
+                                           IntCase{"", 9, 9}, IntCase{nullptr, 75, 75}, IntCase{nullptr, -1, 65535},
+                                           IntCase{nullptr, -32768, 32768}),
+                         [](const ::testing::TestParamInfo<IntCase>& info) {
+                             if (info.param.value) return testname::Spelled(info.param.value);
+                             return "Absent_Default_" + testname::Spelled(std::to_string(info.param.defaultValue));
+                         });
 
 TEST_F(ProfileRead, NullNamesGiveTheDefaultNumber) {
     WriteFile("control.ini", "[S]\nn=5\n");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kernel/AnsiCase.h"
+#include "support/CaseName.h"
 #include "winapi.h"
 
 namespace {
@@ -92,10 +93,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextCompare,
                                            CompareCase{"", "", 0, 0}, CompareCase{"", "a", -1, -1},
                                            CompareCase{"a", "b", -1, -1}, CompareCase{"B", "a", -1, 1},
                                            CompareCase{"\xC9t\xE9", "\xE9T\xC9", -1, 0},
-                                           CompareCase{"\x9F", "\xFF", -1, 0},
-                                           CompareCase{"\xB5", "\xB5", 0, 0},
-                                           CompareCase{"z", "\xE0", -1, -1},   // bytes compare unsigned
-                                           CompareCase{nullptr, "", 0, 0}));
+                                           CompareCase{"\x9F", "\xFF", -1, 0}, CompareCase{"\xB5", "\xB5", 0, 0},
+                                           CompareCase{"z", "\xE0", -1, -1},  // bytes compare unsigned
+                                           CompareCase{nullptr, "", 0, 0}),
+                         [](const ::testing::TestParamInfo<CompareCase>& info) {
+                             auto side = [](const char* s) { return s ? testname::Spelled(s) : std::string("Null"); };
+                             return side(info.param.a) + "_Vs_" + side(info.param.b);
+                         });
 
 TEST(TextCalls, CopyJoinAndMeasure) {
     char buffer[32] = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx";

@@ -5,6 +5,7 @@
 
 #include "password/Password.h"
 #include "resources/ids.h"
+#include "support/CaseName.h"
 #include "support/DialogScript.h"
 #include "support/Passwords.h"
 
@@ -64,7 +65,10 @@ TEST_P(RightPassword, InAnyCaseEndsTheSaver) {
     EXPECT_LT(r.endedAt, 1000u) << typed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Unlock, RightPassword, ::testing::Values("secret", "SECRET", "SeCrEt"));
+INSTANTIATE_TEST_SUITE_P(Unlock, RightPassword, ::testing::Values("secret", "SECRET", "SeCrEt"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return testname::Spelled(info.param);
+                         });
 
 TEST(Unlock, WrongPasswordShowsTheBoxThenKeepsRunning) {
     Outcome r = RunProtected(ProtectedProfile(EncodedText("secret")), [](Scenario& s) {
@@ -140,7 +144,9 @@ TEST_P(UnlockCancel, KeepsTheSaverRunningWithoutABox) {
     EXPECT_EQ(r.endedAt, kEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Unlock, UnlockCancel, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Unlock, UnlockCancel, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Escape" : "CancelButton";
+});
 
 TEST(Unlock, TheFieldHoldsTwentyCharacters) {
     RunProtected(ProtectedProfile(EncodedText("secret")), [](Scenario& s) {
@@ -212,6 +218,7 @@ TEST(Unlock, SystemCommandsAreSwallowed) {
 }
 
 struct StoredCase {
+    const char* name;
     std::string stored;
     const char* typed;
     bool unlocks;
@@ -231,11 +238,12 @@ TEST_P(BrokenStoredPassword, GivesAClearResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlock, BrokenStoredPassword,
-                         ::testing::Values(StoredCase{EncodedText("abcdefghijklmnopqrst") + "XYZ",
+                         ::testing::Values(StoredCase{"LongerThanTheField", EncodedText("abcdefghijklmnopqrst") + "XYZ",
                                                       "abcdefghijklmnopqrst", true},  // read as its first 20
-                                           StoredCase{std::string("AB\0CD", 5), "zz", false},
-                                           StoredCase{"AB\rCD", "zz", false},
-                                           StoredCase{"\x01\x02\x7f\x80 = [ ]", "zz", false}));
+                                           StoredCase{"InnerNul", std::string("AB\0CD", 5), "zz", false},
+                                           StoredCase{"InnerCR", "AB\rCD", "zz", false},
+                                           StoredCase{"ControlAndSyntaxBytes", "\x01\x02\x7f\x80 = [ ]", "zz", false}),
+                         [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 
 TEST(Unlock, KeyFloodsNeitherCrashNorHang) {
     Scenario s;

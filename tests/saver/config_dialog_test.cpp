@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/ids.h"
+#include "support/CaseName.h"
 #include "support/DialogScript.h"
 
 namespace {
@@ -77,7 +78,22 @@ TEST_P(ConfigOk, BoundsAndStoresTheTypedValues) {
     EXPECT_EQ(Stored(kSection, "PWProtected"), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigOk, ::testing::ValuesIn(kOkCases));
+// Named after what the case stores first and what it types: "Stored_Speed_300_Speed_Empty".
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigOk, ::testing::ValuesIn(kOkCases),
+                         [](const ::testing::TestParamInfo<OkCase>& info) {
+                             const OkCase& c = info.param;
+                             std::string name = *c.before ? "Stored_" + testname::Words(c.before) : "";
+                             auto typed = [&name](const char* field, const char* value) {
+                                 if (!value) return;
+                                 if (!name.empty()) name += '_';
+                                 name += field + testname::Spelled(value);
+                             };
+                             typed("Speed_", c.speed);
+                             typed("Clear_", c.clearAfter);
+                             typed("Max_", c.maxSize);
+                             typed("Min_", c.minSize);
+                             return name;
+                         });
 
 TEST(ConfigDialog, ShowsTheStoredSettings) {
     Scenario s;
@@ -133,7 +149,9 @@ TEST_P(ConfigCancel, WritesNothing) {
     EXPECT_EQ(s.ReadFile("control.ini"), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigCancel, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigCancel, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Escape" : "CancelButton";
+});
 
 // "Clear screen on startup?" is saved as the box shows it: as loaded (any nonzero stored
 // value checks it), or after Space on it.
@@ -206,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigTabOrder,
                                            TabCase{"PWProtected=1\n",
                                                    {IDC_SCREENCLEARATSTART, IDC_CLEARAFTER, IDC_PWPROTECTED,
                                                     IDC_SETPASSWORD, IDOK, IDCANCEL, IDC_ABOUT, IDC_MAXSIZE,
-                                                    IDC_MINSIZE, IDC_SPEED}}));
+                                                    IDC_MINSIZE, IDC_SPEED}}),
+                         [](const ::testing::TestParamInfo<TabCase>& info) {
+                             return testname::Words(info.param.profile);
+                         });
 
 // Space on the check box toggles protection; Set Password... follows it. A stored flag
 // of 2 counts as on and can be switched off.
@@ -246,7 +267,10 @@ TEST_P(ConfigProtection, SetPasswordEnabledExactlyWhileChecked) {
 INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigProtection,
                          ::testing::Values(ToggleCase{"", false, "1"}, ToggleCase{"PWProtected=1\n", true, "0"},
                                            ToggleCase{"PWProtected=2\n", true, "0"},
-                                           ToggleCase{"PWProtected=65535\n", true, "0"}));
+                                           ToggleCase{"PWProtected=65535\n", true, "0"}),
+                         [](const ::testing::TestParamInfo<ToggleCase>& info) {
+                             return testname::Words(info.param.profile);
+                         });
 
 TEST(ConfigDialog, FocusIsOnOkAfterTheChangePasswordDialog) {
     Scenario s;
@@ -351,7 +375,8 @@ TEST_P(ConfigHelpKey, ShowsThePlaceholder) {
     EXPECT_NE(before, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigHelpKey, ::testing::Values(0, 1, 4, 7));
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigHelpKey, ::testing::Values(0, 1, 4, 7),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Tabs" + std::to_string(info.param); });
 
 TEST(ConfigDialog, HelpKeyInTheSystemMenuDoesNothing) {
     Scenario s;
@@ -407,6 +432,9 @@ TEST_P(ConfigHelpKeyWithModifier, ShowsThePlaceholderToo) {
     EXPECT_EQ(RunSaver(s, "/c"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigHelpKeyWithModifier, ::testing::Values(VK_SHIFT, VK_CONTROL));
+INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigHelpKeyWithModifier, ::testing::Values(VK_SHIFT, VK_CONTROL),
+                         [](const ::testing::TestParamInfo<uint16_t>& info) {
+                             return info.param == VK_SHIFT ? "Shift" : "Control";
+                         });
 
 }  // namespace

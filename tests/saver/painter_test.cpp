@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "saver/Saver.h"
+#include "support/CaseName.h"
 #include "support/SaverRun.h"
 
 namespace {
@@ -113,7 +114,10 @@ TEST_P(FirstSphere, ComesOnePeriodAfterCreation) {
 
 INSTANTIATE_TEST_SUITE_P(Painter, FirstSphere,
                          ::testing::Values(PeriodCase{"Speed=500\n", 500}, PeriodCase{"Speed=0\n", 55},
-                                           PeriodCase{"Speed=2000\n", 999}));
+                                           PeriodCase{"Speed=2000\n", 999}),
+                         [](const ::testing::TestParamInfo<PeriodCase>& info) {
+                             return testname::Words(info.param.speed);
+                         });
 
 TEST_F(PainterTest, ClearAfterOneWipesEverySphere) {
     Scenario s(Options());

@@ -2,6 +2,7 @@
 // gives, the owner disabled while it runs, nested dialogs and the end of the session.
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "user/WindowManager.h"
 #include "user/dialog_fixture.h"
 
@@ -61,7 +62,10 @@ TEST_P(DialogBoxFailure, GivesMinusOneAndLeavesNothing) {
     EXPECT_TRUE(DlgLog().empty()) << "the procedure was never called";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogBoxFailure, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(Cases, DialogBoxFailure, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return testname::Words(info.param.what);
+                         });
 
 class DialogBoxFirstFocus : public DialogBoxTest, public ::testing::WithParamInterface<bool> {};
 
@@ -84,7 +88,9 @@ TEST_P(DialogBoxFirstFocus, InitDialogResultChoosesIt) {
     EXPECT_EQ(focus, handOver ? 101 : IDCANCEL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogBoxFirstFocus, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Cases, DialogBoxFirstFocus, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "InitDialogTrue" : "InitDialogFalse";
+});
 
 TEST_F(DialogBoxTest, ReturnsTheEndDialogValueAndFreesTheOwner) {
     Scenario s;

@@ -2,6 +2,7 @@
 // and the default button, Esc, and the Close command.
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "user/dialog_fixture.h"
 
 namespace {
@@ -133,7 +134,10 @@ TEST_P(DialogMnemonic, PressesWhatItNames) {
     EXPECT_EQ(checked, c.command == 108);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogMnemonic, ::testing::ValuesIn(kMnemonicCase));
+INSTANTIATE_TEST_SUITE_P(Cases, DialogMnemonic, ::testing::ValuesIn(kMnemonicCase),
+                         [](const ::testing::TestParamInfo<MnemonicCase>& info) {
+                             return testname::Words(info.param.what);
+                         });
 
 struct EnterCase {
     const char* what;
@@ -172,7 +176,10 @@ TEST_P(DialogEnterAndEsc, EndsAsTheKeySays) {
     EXPECT_EQ(result, c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogEnterAndEsc, ::testing::ValuesIn(kEnterCase));
+INSTANTIATE_TEST_SUITE_P(Cases, DialogEnterAndEsc, ::testing::ValuesIn(kEnterCase),
+                         [](const ::testing::TestParamInfo<EnterCase>& info) {
+                             return testname::Words(info.param.what);
+                         });
 
 TEST_F(DialogKeysTest, EnterWithoutAnyDefaultGivesIdOk) {
     Templates()[3] = Template({{"edit", 101, u"", WS_TABSTOP}, {"button", 5, u"Five", BS_PUSHBUTTON}});
@@ -220,7 +227,9 @@ TEST_F(DialogKeysTest, DefaultFrameFollowsTheFocus) {
 class DialogCloseCommand : public DialogKeysTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(DialogCloseCommand, IsCancelUnlessGreyed) {
-    const auto [greyed, byKey] = GetParam();
+    // Named copies, not a structured binding: clang 14 cannot capture bindings in a lambda.
+    const bool greyed = std::get<0>(GetParam());
+    const bool byKey = std::get<1>(GetParam());
     Scenario s;
     Handler() = [greyed](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
         if (message == WM_INITDIALOG && greyed)
@@ -242,7 +251,11 @@ TEST_P(DialogCloseCommand, IsCancelUnlessGreyed) {
     EXPECT_EQ(result, greyed ? -2 : IDCANCEL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogCloseCommand, ::testing::Combine(::testing::Bool(), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Cases, DialogCloseCommand, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Greyed" : "Enabled") +
+                                    (std::get<1>(info.param) ? "_AltF4" : "_Sent");
+                         });
 
 TEST_F(DialogKeysTest, WmNextDlgCtlMovesTheFocus) {
     Scenario s;

@@ -2,6 +2,7 @@
 // the system-menu box.
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "user/MenuTracker.h"
 #include "user/dialog_fixture.h"
 
@@ -135,7 +136,10 @@ TEST_P(SystemMenuClose, ChoosingClose) {
     EXPECT_EQ(dialogThere, c.greyed || c.keys[0] == VK_MENU) << "Close chosen ends the dialog";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SystemMenuClose, ::testing::ValuesIn(kCloseCases));
+INSTANTIATE_TEST_SUITE_P(Cases, SystemMenuClose, ::testing::ValuesIn(kCloseCases),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) {
+                             return testname::Words(info.param.what);
+                         });
 
 TEST_F(SystemMenuTest, TheBoxOpensItAndAClickElsewhereClosesIt) {
     Scenario s;

@@ -35,7 +35,9 @@ UINT TimerCallback(HWND, UINT message, UINT id, DWORD) {
 
 TEST(Timers, PeriodsBelowTheSystemTickBecomeTheTick) {
     const std::pair<UINT, uint32_t> cases[] = {{0, 55}, {1, 55}, {54, 55}, {55, 55}, {56, 56}, {1000, 1000}};
-    for (auto [asked, expected] : cases) {
+    for (const auto& c : cases) {
+        const UINT asked = c.first;  // named copies: clang 14 cannot capture bindings in a lambda
+        const uint32_t expected = c.second;
         SCOPED_TRACE(asked);
         Scenario s;
         RunBody(s, [asked, expected] {
