@@ -50,10 +50,14 @@ int16_t CopyList(const std::vector<std::string>& names, LPSTR buffer, int16_t si
 
 bool HasLineBreak(LPCSTR text) { return text && std::strpbrk(text, "\r\n"); }
 
-// Texts that would change the file's structure instead of one value.
-bool IsValidSection(LPCSTR section) { return *section && !HasLineBreak(section) && !std::strchr(section, ']'); }
+// Texts that would change the file's structure instead of one value. Names are judged as
+// they will be read, without the blanks around them: a blank name would never be found.
+bool IsValidSection(LPCSTR section) {
+    return !ProfileText::Trim(section).empty() && !HasLineBreak(section) && !std::strchr(section, ']');
+}
 bool IsValidKey(LPCSTR key) {
-    return *key && !HasLineBreak(key) && !std::strchr(key, '=') && key[0] != ';' && key[0] != '[';
+    std::string_view name = ProfileText::Trim(key);
+    return !name.empty() && !HasLineBreak(key) && !std::strchr(key, '=') && name[0] != ';' && name[0] != '[';
 }
 
 }  // namespace

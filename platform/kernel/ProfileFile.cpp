@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string_view>
+
 namespace platform {
 
 void (*ProfileFile::beforeRename)(const std::string&) = nullptr;
@@ -46,10 +48,18 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-unsigned NewFileMode() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+// New profile files are the owner's alone: control.ini holds the screen-saver password.
+constexpr unsigned kNewFileMode = 0600;
+
+// The key under which the screen savers keep their shared password. A file holding it is
+// never left readable by others, whichever key a write changes.
+constexpr std::string_view kPasswordKey = "Password";
+
+// The owner's write bit decides even for root, whom the system would let write anyway:
+// a file or folder its owner made read-only is not written. For others the system decides.
+bool MayWrite(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) && access(path.c_str(), W_OK) == 0;
 }
 
 }  // namespace
@@ -87,30 +97,48 @@ std::string ProfileFile::Read() const {
 }
 
 bool ProfileFile::Update(const std::function<void(ProfileText&)>& edit) const {
-    std::string lockPath = folder_ + "/." + name_ + ".lock";
-    Descriptor lock(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    // The lock is on the folder itself, so that it leaves no file behind.
+    Descriptor lock(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (lock.get() < 0) return false;
     while (flock(lock.get(), LOCK_EX) != 0)
         if (errno != EINTR) return false;
 
+    std::optional<ProfileFile> written = WrittenFile();
+    if (!written) return false;
     std::string old;
-    unsigned mode = NewFileMode();
-    switch (ReadInto(old, mode)) {
+    unsigned mode = kNewFileMode;
+    switch (written->ReadInto(old, mode)) {
     case ReadResult::Failed:
         return false;  // what we could not read, we must not replace
     case ReadResult::Missing:
         old.clear();
         break;
     case ReadResult::Ok:
+        if (!MayWrite(written->path_)) return false;
         break;
     }
-    RemoveLeftovers();
+    if (!MayWrite(written->folder_)) return false;
+    written->RemoveLeftovers();
     ProfileText text(old);
     edit(text);
-    if (text.Bytes() == old) return true;
+    unsigned newMode = text.HoldsKey(kPasswordKey) ? mode & ~077u : mode;
+    if (text.Bytes() == old && newMode == mode) return true;
     if (text.Bytes().size() > kMaxSize) return false;
-    return Replace(text.Bytes(), mode);
+    return written->Replace(text.Bytes(), newMode);
     // The lock goes when `lock` closes.
+}
+
+// A symbolic link is followed to the file it names, which is replaced in its own folder:
+// the link stays a link. A link that names no file is not written.
+std::optional<ProfileFile> ProfileFile::WrittenFile() const {
+    struct stat st;
+    if (lstat(path_.c_str(), &st) != 0) return errno == ENOENT ? std::optional(*this) : std::nullopt;
+    if (!S_ISLNK(st.st_mode)) return *this;
+    char* target = realpath(path_.c_str(), nullptr);
+    if (!target) return std::nullopt;
+    ProfileFile file(target);
+    free(target);
+    return file;
 }
 
 bool ProfileFile::Replace(const std::string& bytes, unsigned mode) const {

@@ -14,6 +14,12 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
+std::string_view ProfileText::Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 ProfileText::ProfileText(std::string bytes) : bytes_(std::move(bytes)) { Parse(); }
 
 void ProfileText::Parse() {
@@ -41,37 +47,33 @@ ProfileText::Line ProfileText::ParseLine(size_t begin, size_t textEnd, size_t en
     line.begin = begin;
     line.textEnd = textEnd;
     line.end = end;
+    // Every search stays inside the line, so that parsing is linear in the file's size.
+    std::string_view text(bytes_.data() + begin, textEnd - begin);
     // A NUL ends what the line says; the bytes after it are kept but not read.
-    size_t useful = bytes_.find('\0', begin);
-    if (useful == std::string::npos || useful > textEnd) useful = textEnd;
-    size_t a = begin, b = useful;
-    while (a < b && IsBlank(bytes_[a])) ++a;
-    while (b > a && IsBlank(bytes_[b - 1])) --b;
-    line.blank = a == b;
-    if (line.blank || bytes_[a] == ';') return line;
-    auto trimmed = [&](size_t from, size_t to) {
-        while (from < to && IsBlank(bytes_[from])) ++from;
-        while (to > from && IsBlank(bytes_[to - 1])) --to;
-        return bytes_.substr(from, to - from);
-    };
-    if (bytes_[a] == '[') {
-        size_t close = bytes_.find(']', a + 1);
+    text = text.substr(0, text.find('\0'));
+    std::string_view said = Trim(text);
+    line.blank = said.empty();
+    if (line.blank || said[0] == ';') return line;
+    if (said[0] == '[') {
         line.kind = Kind::Section;
-        line.name = trimmed(a + 1, close == std::string::npos || close > b ? b : close);
+        line.name = Trim(said.substr(1, said.find(']', 1) - 1));
         return line;
     }
-    size_t eq = bytes_.find('=', a);
-    if (eq == std::string::npos || eq >= b) return line;
-    line.name = trimmed(a, eq);
+    size_t eq = said.find('=');
+    if (eq == std::string_view::npos) return line;
+    line.name = Trim(said.substr(0, eq));
     if (line.name.empty()) return line;
     line.kind = Kind::Key;
-    line.valueBegin = eq + 1;
-    while (line.valueBegin < b && IsBlank(bytes_[line.valueBegin])) ++line.valueBegin;
-    line.valueEnd = b;
+    std::string_view value = Trim(said.substr(eq + 1));
+    line.valueBegin = static_cast<size_t>(value.data() - bytes_.data());
+    line.valueEnd = line.valueBegin + value.size();
     return line;
 }
 
+// The names asked for are trimmed like the names in the file, so that a name written with
+// blanks around it is found again instead of added once more.
 size_t ProfileText::FindSection(std::string_view section) const {
+    section = Trim(section);
     for (size_t i = 0; i < lines_.size(); ++i)
         if (lines_[i].kind == Kind::Section && AnsiCase::EqualNoCase(lines_[i].name, section)) return i;
     return std::string::npos;
@@ -84,6 +86,7 @@ size_t ProfileText::SectionEnd(size_t header) const {
 }
 
 size_t ProfileText::FindKey(size_t header, std::string_view key) const {
+    key = Trim(key);
     for (size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
         if (lines_[i].kind == Kind::Key && AnsiCase::EqualNoCase(lines_[i].name, key)) return i;
     return std::string::npos;
@@ -118,14 +121,14 @@ std::vector<std::string> ProfileText::Keys(std::string_view section) const {
 }
 
 void ProfileText::Set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string keyLine(key);
+    std::string keyLine(Trim(key));
     keyLine += '=';
     keyLine += value;
     size_t header = FindSection(section);
     if (header == std::string::npos) {
         std::string add;
         std::string headerLine = "[";
-        headerLine += section;
+        headerLine += Trim(section);
         headerLine += ']';
         if (lines_.empty()) {
             add.append(headerLine).append(eol_).append(keyLine).append(eol_);
@@ -134,7 +137,7 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
             // end with a line ending still does not.
             const Line& last = lines_.back();
             bool endsWithEol = last.end > last.textEnd;
-            if (!endsWithEol) add += eol_;
+            if (!endsWithEol) add += EndingFor(last);
             if (!last.blank) add += eol_;
             add.append(headerLine).append(eol_).append(keyLine);
             if (endsWithEol) add += eol_;
@@ -151,11 +154,25 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
         for (size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
             if (lines_[i].kind == Kind::Key) after = i;
         const Line& line = lines_[after];
-        std::string insert = line.end > line.textEnd ? keyLine : std::string(eol_);
+        std::string insert = line.end > line.textEnd ? keyLine : EndingFor(line);
         insert += line.end > line.textEnd ? eol_ : keyLine;
         bytes_.insert(line.end, insert);
     }
     Parse();
+}
+
+// The ending that closes a line that has none. After a CR that ends the text it is CR LF, so
+// that the CR stays a byte of the line rather than becoming half of its ending.
+std::string ProfileText::EndingFor(const Line& line) const {
+    bool endsInCr = line.textEnd > line.begin && bytes_[line.textEnd - 1] == '\r';
+    return endsInCr ? "\r\n" : eol_;
+}
+
+bool ProfileText::HoldsKey(std::string_view key) const {
+    key = Trim(key);
+    for (const Line& line : lines_)
+        if (line.kind == Kind::Key && AnsiCase::EqualNoCase(line.name, key)) return true;
+    return false;
 }
 
 void ProfileText::DeleteKey(std::string_view section, std::string_view key) {

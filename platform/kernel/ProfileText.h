@@ -2,9 +2,9 @@
 //
 // A line is "[section]", "key=value", a comment starting with ";" or anything else; lines
 // end with LF or CRLF, and a NUL byte ends the useful part of its line. Names match without
-// regard to case (code page 1252), names and values are trimmed of blanks and tabs, a
-// leading UTF-8 byte-order mark is skipped, and the first of two equal sections or keys is
-// the one that counts. An edit changes only the lines it must, so every other byte of the
+// regard to case (code page 1252), names and values are trimmed of blanks and tabs (the
+// names asked for too), a leading UTF-8 byte-order mark is skipped, and the first of two
+// equal sections or keys is the one that counts. An edit changes only the lines it must, so every other byte of the
 // file (comments, unknown lines, line endings, the mark) stays as it was.
 #pragma once
 
@@ -33,6 +33,12 @@ public:
     // Removes the section's header and every line up to the next section.
     void DeleteSection(std::string_view section);
 
+    // Whether any section holds the key.
+    bool HoldsKey(std::string_view key) const;
+
+    // The text without the blanks and tabs at either end: how names and values are read.
+    static std::string_view Trim(std::string_view text);
+
 private:
     enum class Kind { Other, Section, Key };
     struct Line {
@@ -54,6 +60,7 @@ private:
     size_t FindKey(size_t header, std::string_view key) const;
     // Index of the line after the last line of the section that starts at header.
     size_t SectionEnd(size_t header) const;
+    std::string EndingFor(const Line& line) const;
     void Erase(size_t firstLine, size_t endLine);
     // The names of the lines of one kind in [first, end), each once.
     std::vector<std::string> Names(Kind kind, size_t first, size_t end) const;

@@ -30,10 +30,11 @@ std::string WindowsDirectory() {
 
 bool EnsureWindowsDirectory() {
     std::string dir = WindowsDirectory();
-    // Make each missing parent in turn, like mkdir -p.
+    // Make each missing parent in turn, like mkdir -p; what we make is the user's alone, as
+    // the folder holds the screen-saver password.
     for (size_t slash = dir.find('/', 1); ; slash = dir.find('/', slash + 1)) {
         std::string part = dir.substr(0, slash);
-        if (!part.empty() && mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;
     }
     struct stat st;

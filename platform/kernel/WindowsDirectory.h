@@ -11,7 +11,7 @@ namespace platform {
 // folder need not exist yet.
 std::string WindowsDirectory();
 
-// Creates the Windows directory and its missing parents; false when it cannot be made.
+// Creates the Windows directory and its missing parents, 0700; false when it cannot be made.
 bool EnsureWindowsDirectory();
 
 // The path of a file of the Windows directory. Only a bare file name is accepted: a name

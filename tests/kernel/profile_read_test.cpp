@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"NulDoesNotEndTheFile", "[S]\nk=v\0junk\nj=w\n"s, "S", "j", "w"},
                       ReadCase{"GarbageBeforeHeader", "\xFF\xFE\x01\x02garbage\n\x80\x81[S]\n[S]\nk=v\n"s, "S", "k",
                                "v"},
-                      ReadCase{"LoneCRIsAByte", "[S]\nk=v\r\r\n"s, "S", "k", "v\r"}),
+                      ReadCase{"LoneCRIsAByte", "[S]\nk=v\r\r\n"s, "S", "k", "v\r"},
+                      ReadCase{"LoneCRAtTheEndIsAByte", "[S]\nk=v\r"s, "S", "k", "v\r"},
+                      ReadCase{"NamesAskedWithBlanks", "[S]\nk=v\n"s, " S\t", "\tk ", "v"}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileRead, NulBytesInsideTheFileEndOnlyTheirLine) {

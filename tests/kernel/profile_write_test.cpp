@@ -64,7 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"delete last section", "[A]\na=1\n[S]\nk=1"s, "S", nullptr, nullptr, "[A]\na=1"s},
         WriteCase{"delete first section, mark stays", "\xEF\xBB\xBF[S]\nk=1\n[A]\n"s, "S", nullptr, nullptr,
                   "\xEF\xBB\xBF[A]\n"s},
-        WriteCase{"delete absent section", "[A]\na=1\n"s, "S", nullptr, nullptr, "[A]\na=1\n"s}),
+        WriteCase{"delete absent section", "[A]\na=1\n"s, "S", nullptr, nullptr, "[A]\na=1\n"s},
+        // Names are looked for as they are read, without blanks around them, and written so.
+        WriteCase{"blanks around the names", "[S]\nk=1\n"s, " S\t", "\t k ", "2", "[S]\nk=2\n"s},
+        WriteCase{"blanks around new names", ""s, " S ", " k ", "v", "[S]\nk=v\n"s},
+        WriteCase{"blanks around a new key", "[S]\nk=1\n"s, "S", " j ", "2", "[S]\nk=1\nj=2\n"s},
+        WriteCase{"blanks, delete key", "[S]\nk=1\nj=2\n"s, "S", " k ", kDelete, "[S]\nj=2\n"s},
+        // A CR that ends the text is a byte of its line: what closes the line keeps it one.
+        WriteCase{"lone CR at the end, add section", "[S]\nk=v\r"s, "T", "j", "2", "[S]\nk=v\r\r\n\n[T]\nj=2"s},
+        WriteCase{"lone CR at the end, add key", "[S]\nk=v\r"s, "S", "j", "2", "[S]\nk=v\r\r\nj=2"s}),
     [](const auto& info) {
         std::string name;
         for (char c : std::string(info.param.what)) name += isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -91,7 +99,8 @@ TEST_F(ProfileWriteFile, RefusesTextsThatWouldMakeOtherLines) {
         const char* value;
     } bad[] = {{"S", "k", "1\n[T]"}, {"S", "k", "1\r"}, {"S", "k\n", "1"}, {"S", "k=j", "1"}, {"S", "", "1"},
                {"S", ";k", "1"},     {"S", "[k", "1"},  {"S]", "k", "1"}, {"", "k", "1"},  {"S\r", "k", "1"},
-               {nullptr, "k", "1"},  {nullptr, nullptr, "1"}};
+               {nullptr, "k", "1"},  {nullptr, nullptr, "1"}, {"S", " \t", "1"}, {" ", "k", "1"},
+               {"S", " ;k", "1"},    {"S", "\t[k", "1"}};
     for (const Bad& b : bad) {
         EXPECT_EQ(WritePrivateProfileString(b.section, b.key, b.value, "control.ini"), FALSE)
             << (b.section ? b.section : "null") << " / " << (b.key ? b.key : "null");
@@ -129,13 +138,19 @@ TEST_F(ProfileWriteFile, KeepsTheFileModeAndReplacesTheFileWhole) {
     EXPECT_NE(before.st_ino, after.st_ino) << "a new file is renamed over the old one";
 }
 
-TEST_F(ProfileWriteFile, ANewFileGetsTheUsualMode) {
+// What the program makes is the user's alone, whatever the umask lets others have: the file
+// holds the screen-saver password.
+TEST_F(ProfileWriteFile, NewFilesAndFoldersAreTheOwnersAlone) {
+    std::string nested = dir_ + "/a/b";
+    setenv("RUVADIDAV_WINDOWS_DIR", nested.c_str(), 1);
     mode_t mask = umask(022);
     EXPECT_EQ(WritePrivateProfileString("S", "k", "1", "control.ini"), TRUE);
     umask(mask);
-    struct stat st;
-    stat(PathOf("control.ini").c_str(), &st);
-    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    for (const char* name : {"a", "a/b", "a/b/control.ini"}) {
+        struct stat st;
+        ASSERT_EQ(stat(PathOf(name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0700u : 0600u) << name;
+    }
 }
 
 TEST_F(ProfileWriteFile, AFolderInPlaceOfTheFileIsLeftAlone) {
