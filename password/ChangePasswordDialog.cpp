@@ -7,6 +7,10 @@
 
 WORD HelpStarted;
 
+static const char PasswordNotSavedText[] =
+    "The password could not be saved.\n\nMake sure that the settings file can be written and that the disk is "
+    "not full, and then try again.";
+
 static HWND OldEdit, NewEdit, RetypeEdit, OkButton, OldLabel, NewLabel, RetypeLabel;
 static char StoredPassword[21];
 
@@ -82,10 +86,17 @@ static BOOL ChangeOk(HWND hDlg) {
         SetFocus(NewEdit);
         return FALSE;
     }
-    EndDialog(hDlg, 1);
     EncodePassword(newText);
-    WritePrivateProfileString(SaverTexts.PasswordSection, SaverTexts.PasswordKey, newText, SaverTexts.ProfileFile);
+    BOOL saved =
+        WritePrivateProfileString(SaverTexts.PasswordSection, SaverTexts.PasswordKey, newText, SaverTexts.ProfileFile);
     ClearTexts(oldText, newText, retyped);
+    // A password that was not stored must never look set: the dialog stays open, with what
+    // was typed, so that the user can try again or cancel.
+    if (!saved) {
+        MessageBox(hDlg, PasswordNotSavedText, SaverTitle, MB_ICONSTOP);
+        return FALSE;
+    }
+    EndDialog(hDlg, 1);
     ClearPasswordBuffer(StoredPassword, sizeof StoredPassword);
     QuitHelpIfStarted(hDlg);
     return TRUE;

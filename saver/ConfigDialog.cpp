@@ -16,6 +16,9 @@ static const char AboutText[] =
     "The Ruvadidav Project, ruvadidav@example.org";
 static const char AboutSound[] = "MIRTHOX";
 static const char HelpPlaceholder[] = "Insert your call to WinHelp() here.";
+static const char SettingsNotSavedText[] =
+    "The settings could not be saved.\n\nMake sure that the settings file can be written and that the disk is "
+    "not full, and then try again, or choose Cancel.";
 
 static BOOL ConfigInit(HWND hDlg) {
     LoadSaverTexts();
@@ -48,12 +51,18 @@ static BOOL ConfigOk(HWND hDlg) {
     BoundSaverSettings(125);
 
     LPCSTR section = SaverTexts.SectionName;
-    WriteSettingValue(section, "Speed", s.Speed);
-    WriteSettingValue(section, "MaxSize", static_cast<WORD>(s.MaxSize));
-    WriteSettingValue(section, "MinSize", static_cast<WORD>(s.MinSize));
-    WriteSettingValue(section, "ClearAfter", static_cast<WORD>(s.ClearAfter));
-    WriteSettingValue(section, "ScreenClearAtStart", s.ScreenClearAtStart);
-    WriteSettingValue(section, SaverTexts.ProtectedKey, s.PWProtected);
+    BOOL saved = WriteSettingValue(section, "Speed", s.Speed) &&
+                 WriteSettingValue(section, "MaxSize", static_cast<WORD>(s.MaxSize)) &&
+                 WriteSettingValue(section, "MinSize", static_cast<WORD>(s.MinSize)) &&
+                 WriteSettingValue(section, "ClearAfter", static_cast<WORD>(s.ClearAfter)) &&
+                 WriteSettingValue(section, "ScreenClearAtStart", s.ScreenClearAtStart) &&
+                 WriteSettingValue(section, SaverTexts.ProtectedKey, s.PWProtected);
+    // Settings that were not stored must not look stored: the dialog stays, and Cancel is
+    // still there.
+    if (!saved) {
+        MessageBox(hDlg, SettingsNotSavedText, SaverTitle, MB_ICONSTOP);
+        return TRUE;
+    }
     EndDialog(hDlg, TRUE);
     return TRUE;
 }

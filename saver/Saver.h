@@ -35,7 +35,8 @@ extern const char SaverTitle[40];
 void LoadSaverTexts(void);
 void LoadSaverSettings(void);
 void BoundSaverSettings(int16_t sizeLimit);
-void WriteSettingValue(LPCSTR section, LPCSTR key, WORD value);
+// Nonzero when the value was stored.
+BOOL WriteSettingValue(LPCSTR section, LPCSTR key, WORD value);
 
 // The painter's random source: a 32-bit linear congruential generator.
 void SeedRandom(WORD seed);

@@ -38,8 +38,8 @@ void LoadSaverSettings(void) {
     BoundSaverSettings(200);
 }
 
-void WriteSettingValue(LPCSTR section, LPCSTR key, WORD value) {
+BOOL WriteSettingValue(LPCSTR section, LPCSTR key, WORD value) {
     char text[40];
     wsprintf(text, "%u", value);
-    WritePrivateProfileString(section, key, text, SaverTexts.ProfileFile);
+    return WritePrivateProfileString(section, key, text, SaverTexts.ProfileFile);
 }

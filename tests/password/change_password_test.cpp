@@ -270,13 +270,13 @@ TEST(ChangePassword, FieldsHoldTwentyCharacters) {
     RunSaver(s, "/c");
 }
 
-// A profile that cannot be written: the dialog still closes, nothing crashes and the old
-// file stays whole.
+// A profile that cannot be written (here a read-only file): the failure box comes, the
+// dialog stays open, and the old file stays whole.
 TEST(ChangePassword, UnwritableProfileKeepsTheOldFile) {
     Scenario s;
     const std::string before = Profile("secret");
     s.WriteFile("control.ini", before);
-    std::filesystem::create_directory(s.WindowsDir() + "/.control.ini.lock");
+    std::filesystem::permissions(s.WindowsDir() + "/control.ini", std::filesystem::perms::owner_read);
     uint32_t t = OpenChangeDialog(s);
     s.Type(t, "secret");
     s.Key(t + 15, VK_TAB);
@@ -284,7 +284,11 @@ TEST(ChangePassword, UnwritableProfileKeepsTheOldFile) {
     s.Key(t + 30, VK_TAB);
     s.Type(t + 35, "other");
     s.Key(t + 45, VK_RETURN);
-    s.At(t + 60, [] { EXPECT_EQ(ChangeDialog(), 0); });
+    s.At(t + 60, [] {
+        EXPECT_NE(MessageBoxUp(), 0);
+        EXPECT_NE(ChangeDialog(), 0);
+    });
+    s.Key(t + 65, VK_RETURN);
     CloseAll(s, t + 70);
     EXPECT_EQ(RunSaver(s, "/c"), 1);
     EXPECT_EQ(s.ReadFile("control.ini"), before);

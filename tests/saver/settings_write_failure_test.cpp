@@ -1,0 +1,48 @@
+// The configuration dialog's OK when the settings cannot be written: a box says so, the
+// dialog stays open and Cancel still ends it, and the old file stays as it was.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "support/UnwritableProfile.h"
+
+namespace {
+
+using namespace saver_test;
+
+HWND ConfigDialog() { return Window("Ruvadidav Configuration"); }
+
+class SettingsWriteFailure : public ::testing::TestWithParam<WriteFailure> {};
+
+TEST_P(SettingsWriteFailure, ABoxSaysSoAndTheDialogStaysOpen) {
+    Scenario s;
+    UnwritableProfile profile(s, GetParam(), SaverSection("Speed=250\n"));
+    ASSERT_EQ(profile.Error(), "");
+    uint32_t t = ReplaceText(s, 100, "500");
+    s.Key(t, VK_RETURN);
+    s.At(t + 20, [] {
+        ExpectNotSavedBox("The settings could not be saved.");
+        EXPECT_NE(ConfigDialog(), 0) << "the dialog stays open";
+    });
+    s.Key(t + 30, VK_RETURN);
+    s.At(t + 50, [] {
+        EXPECT_EQ(Window("Ruvadidav"), 0);
+        EXPECT_NE(ConfigDialog(), 0);
+    });
+    s.Key(t + 60, VK_ESCAPE);
+    s.At(t + 80, [] { EXPECT_EQ(ConfigDialog(), 0) << "Cancel ends it"; });
+    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    profile.ExpectUnchanged(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SettingsWriteFailure,
+                         ::testing::Values(WriteFailure::ReadOnlyFolder, WriteFailure::FileIsAFolder,
+                                           WriteFailure::ReadOnlyFile, WriteFailure::FullDisk),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             name << info.param;
+                             return name.str();
+                         });
+
+}  // namespace
