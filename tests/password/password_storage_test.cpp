@@ -42,7 +42,10 @@ void SetPassword(Scenario& s, bool protectionOn) {
     t = Tabs(s, t + 8, 1);
     s.Type(t, "pw");
     s.Key(t + 8, VK_RETURN);
-    s.At(t + 30, [] { EXPECT_EQ(ChangeDialog(), 0); });
+    s.At(t + 30, [] {
+        EXPECT_EQ(ChangeDialog(), 0);
+        EXPECT_NE(ConfigDialog(), 0);
+    });
     s.Key(t + 40, VK_RETURN);
 }
 
@@ -124,6 +127,7 @@ TEST_P(PasswordWriteFailure, ABoxSaysSoAndTheDialogStaysOpen) {
     UnwritableProfile profile(
         s, GetParam(), SaverSection("PWProtected=1\n") + "[ScreenSaver]\nPassword=" + EncodedText("secret") + "\n");
     ASSERT_EQ(profile.Error(), "");
+    int checks = 0;  // a check runs only while the program runs: count them
     uint32_t t = OpenChangeDialog(s, profile.Readable());
     if (profile.Readable()) {  // the stored password is asked first
         s.Type(t, "secret");
@@ -134,22 +138,26 @@ TEST_P(PasswordWriteFailure, ABoxSaysSoAndTheDialogStaysOpen) {
     s.Type(t, "other");
     s.Key(t + 12, VK_RETURN);
     t += 30;
-    s.At(t, [] {
+    s.At(t, [&] {
+        ++checks;
         ExpectNotSavedBox("The password could not be saved.");
         EXPECT_NE(ChangeDialog(), 0) << "the dialog stays open";
     });
     s.Key(t + 10, VK_RETURN);
-    s.At(t + 30, [] {
+    s.At(t + 30, [&] {
+        ++checks;
         EXPECT_EQ(Window("Ruvadidav"), 0);
         EXPECT_NE(ChangeDialog(), 0);
     });
     s.Key(t + 40, VK_ESCAPE);
-    s.At(t + 60, [] {
+    s.At(t + 60, [&] {
+        ++checks;
         EXPECT_EQ(ChangeDialog(), 0) << "Cancel ends it";
         EXPECT_NE(ConfigDialog(), 0);
     });
     s.Key(t + 70, VK_ESCAPE);
     EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_EQ(checks, 3);
     profile.ExpectUnchanged(s);
 }
 

@@ -19,20 +19,27 @@ TEST_P(SettingsWriteFailure, ABoxSaysSoAndTheDialogStaysOpen) {
     Scenario s;
     UnwritableProfile profile(s, GetParam(), SaverSection("Speed=250\n"));
     ASSERT_EQ(profile.Error(), "");
+    // A check runs only while the program runs: count them, so that an early end shows.
+    int checks = 0;
+    bool ranAfterCancel = false;
     uint32_t t = ReplaceText(s, 100, "500");
     s.Key(t, VK_RETURN);
-    s.At(t + 20, [] {
+    s.At(t + 20, [&] {
+        ++checks;
         ExpectNotSavedBox("The settings could not be saved.");
         EXPECT_NE(ConfigDialog(), 0) << "the dialog stays open";
     });
     s.Key(t + 30, VK_RETURN);
-    s.At(t + 50, [] {
+    s.At(t + 50, [&] {
+        ++checks;
         EXPECT_EQ(Window("Ruvadidav"), 0);
         EXPECT_NE(ConfigDialog(), 0);
     });
     s.Key(t + 60, VK_ESCAPE);
-    s.At(t + 80, [] { EXPECT_EQ(ConfigDialog(), 0) << "Cancel ends it"; });
+    s.At(t + 80, [&] { ranAfterCancel = true; });
     EXPECT_EQ(RunSaver(s, "/c"), 1);
+    EXPECT_EQ(checks, 2);
+    EXPECT_FALSE(ranAfterCancel) << "Cancel ends the dialog and the program";
     profile.ExpectUnchanged(s);
 }
 
