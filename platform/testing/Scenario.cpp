@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,32 @@ KeyOfChar KeyFor(unsigned char c) {
     for (int i = 0; digitsShifted[i]; ++i)
         if (c == static_cast<unsigned char>(digitsShifted[i])) return {static_cast<uint16_t>('0' + i), true};
     return {};
+}
+
+std::string Hex(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", value);
+    return text;
+}
+
+const char* const kButtonNames[] = {"left", "right", "middle"};
+
+std::string Describe(const InputEvent& e) {
+    std::string button = e.button >= 0 && e.button < 3 ? kButtonNames[e.button] : "?";
+    switch (e.kind) {
+        case InputEvent::MouseMove: return "move to (" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
+        case InputEvent::ButtonDown: return button + " button down";
+        case InputEvent::ButtonUp: return button + " button up";
+        case InputEvent::KeyDown: return "key down " + Hex(e.vk);
+        case InputEvent::KeyUp: return "key up " + Hex(e.vk);
+        case InputEvent::Char: return "character " + Hex(e.ch);
+        default: return "input";
+    }
+}
+
+Scenario::UnrunReporter& Reporter() {
+    static Scenario::UnrunReporter reporter = nullptr;
+    return reporter;
 }
 
 Pixels PlainDesktop(int width, int height) {
@@ -132,9 +159,12 @@ std::string Scenario::ReadFile(const std::string& name) const {
     return bytes.str();
 }
 
-void Scenario::Event(uint32_t ms, InputEvent event) {
+void Scenario::Scheduling(uint32_t ms) { lastScriptedMs_ = std::max(lastScriptedMs_, ms); }
+
+void Scenario::Event(uint32_t ms, InputEvent event, bool trailing) {
     event.timeMs = ms;
-    driver_->Script(event);
+    if (!trailing) Scheduling(ms);
+    driver_->Script(event, Describe(event), trailing);
 }
 
 void Scenario::MoveTo(uint32_t ms, int x, int y) {
@@ -156,18 +186,20 @@ void Scenario::ButtonDown(uint32_t ms, Button button) {
     Event(ms, e);
 }
 
-void Scenario::ButtonUp(uint32_t ms, Button button) {
+void Scenario::ButtonUp(uint32_t ms, Button button) { ButtonRelease(ms, button, false); }
+
+void Scenario::ButtonRelease(uint32_t ms, Button button, bool trailing) {
     InputEvent e;
     e.kind = InputEvent::ButtonUp;
     e.button = static_cast<int>(button);
     e.x = scriptX_;
     e.y = scriptY_;
-    Event(ms, e);
+    Event(ms, e, trailing);
 }
 
 void Scenario::Click(uint32_t ms, Button button) {
     ButtonDown(ms, button);
-    ButtonUp(ms + 1, button);
+    ButtonRelease(ms + 1, button, true);
 }
 
 void Scenario::Press(uint32_t ms, uint16_t vk, bool repeat, int ch) {
@@ -180,7 +212,7 @@ void Scenario::Press(uint32_t ms, uint16_t vk, bool repeat, int ch) {
         InputEvent c;
         c.kind = InputEvent::Char;
         c.ch = static_cast<uint8_t>(ch);
-        Event(ms, c);
+        Event(ms, c, true);
     }
 }
 
@@ -189,17 +221,25 @@ void Scenario::KeyDown(uint32_t ms, uint16_t vk, bool repeat) {
     Press(ms, vk, repeat, CharOfKey(vk, scriptShift_));
 }
 
-void Scenario::KeyUp(uint32_t ms, uint16_t vk) {
+void Scenario::KeyUp(uint32_t ms, uint16_t vk) { KeyRelease(ms, vk, false); }
+
+void Scenario::KeyRelease(uint32_t ms, uint16_t vk, bool trailing) {
     if (vk == VK_SHIFT) scriptShift_ = false;
     InputEvent e;
     e.kind = InputEvent::KeyUp;
     e.vk = vk;
-    Event(ms, e);
+    Event(ms, e, trailing);
 }
 
 void Scenario::Key(uint32_t ms, uint16_t vk) {
     KeyDown(ms, vk);
-    KeyUp(ms + 1, vk);
+    KeyRelease(ms + 1, vk, true);
+}
+
+void Scenario::KeyWith(uint32_t ms, uint16_t modifier, uint16_t vk) {
+    KeyDown(ms, modifier);
+    Key(ms + 1, vk);
+    KeyRelease(ms + 3, modifier, true);
 }
 
 void Scenario::Type(uint32_t ms, const std::string& text) {
@@ -218,14 +258,24 @@ void Scenario::Type(uint32_t ms, const std::string& text) {
         bool shiftFromUs = key.shift && !scriptShift_;
         if (shiftFromUs) KeyDown(at, VK_SHIFT);
         Press(at, key.vk, false, c);
-        KeyUp(at + 1, key.vk);
-        if (shiftFromUs) KeyUp(at + 1, VK_SHIFT);
+        KeyRelease(at + 1, key.vk, true);
+        if (shiftFromUs) KeyRelease(at + 1, VK_SHIFT, true);
     }
 }
 
-void Scenario::At(uint32_t ms, std::function<void()> action) { driver_->ScriptAction(ms, std::move(action)); }
+void Scenario::At(uint32_t ms, std::function<void()> action, const std::string& label) {
+    Scheduling(ms);
+    driver_->ScriptAction(ms, std::move(action), label);
+}
 
 void Scenario::EndAt(uint32_t ms) { options_.endMs = ms; }
+
+void Scenario::BeforeEachInput(std::function<void()> check) { driver_->BeforeEachInput(std::move(check)); }
+
+size_t Scenario::Scheduled() const { return driver_->Scheduled(); }
+std::vector<std::string> Scenario::Unrun() const { return driver_->Unrun(); }
+uint32_t Scenario::LastScriptedMs() const { return lastScriptedMs_; }
+void Scenario::ReportUnrunTo(UnrunReporter reporter) { Reporter() = reporter; }
 
 int Scenario::Run(TaskEntry entry, const ModuleImage& module, const std::string& commandTail) {
     if (ran_) return -1;
@@ -239,7 +289,16 @@ int Scenario::Run(TaskEntry entry, const ModuleImage& module, const std::string&
         std::abort();
     }
     driver_->SetEnd(options_.endMs);
-    return RunTask(*driver_, module, entry, commandTail);
+    int code = RunTask(*driver_, module, entry, commandTail);
+    std::vector<std::string> unrun = Unrun();
+    if (!unrun.empty()) {
+        std::string message = std::to_string(unrun.size()) + " of " + std::to_string(Scheduled()) +
+                              " scripted items never ran (the task ended at " + std::to_string(Now()) +
+                              " ms); the first: " + unrun.front();
+        if (Reporter()) Reporter()(message);
+        else std::fprintf(stderr, "Scenario: %s\n", message.c_str());
+    }
+    return code;
 }
 
 uint32_t Scenario::Now() const { return driver_->NowMs(); }

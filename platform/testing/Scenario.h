@@ -51,15 +51,34 @@ public:
     void KeyUp(uint32_t ms, uint16_t vk);
     // Down at ms (with the character it types, if any), up at ms + 1.
     void Key(uint32_t ms, uint16_t vk);
+    // A key with a modifier held (Alt+F4): the modifier down at ms, the key at ms + 1, the
+    // modifier up at ms + 3.
+    void KeyWith(uint32_t ms, uint16_t modifier, uint16_t vk);
     // Each character as a key press with its WM_CHAR (Shift held for capitals), 2 ms apart.
     void Type(uint32_t ms, const std::string& text);
-    // Runs inside the task when virtual time reaches ms: checks and platform calls.
-    void At(uint32_t ms, std::function<void()> action);
+    // Runs inside the task when virtual time reaches ms: checks and platform calls. The
+    // label names it when it never runs.
+    void At(uint32_t ms, std::function<void()> action, const std::string& label = "action");
     void EndAt(uint32_t ms);
+    // Runs inside the task just before each scripted input event reaches it.
+    void BeforeEachInput(std::function<void()> check);
 
     // Runs entry with the module and the command tail on the headless driver; returns the
-    // exit code. Once per Scenario: a second call returns -1.
+    // exit code. Once per Scenario: a second call returns -1. When part of the script never
+    // ran (the task ended first, or the session did), Run tells the unrun reporter.
     int Run(TaskEntry entry, const ModuleImage& module, const std::string& commandTail);
+
+    // What became of the script: the items scheduled, and those never run ("key down 0x41
+    // at 100 ms"), earliest first. A press made by Key, KeyWith, Click or Type has run once its
+    // key or button went down: its release and character may be cut off by the end of the
+    // task. The latest time of an item that must run, 0 when there is none.
+    size_t Scheduled() const;
+    std::vector<std::string> Unrun() const;
+    uint32_t LastScriptedMs() const;
+    // Who hears of an unrun script: a test framework's failure, say. Without one, a line on
+    // stderr.
+    using UnrunReporter = void (*)(const std::string& message);
+    static void ReportUnrunTo(UnrunReporter reporter);
 
     // Observations: valid in At() actions and after Run().
     uint32_t Now() const;
@@ -88,7 +107,10 @@ public:
     void SoundPlayingUntil(uint32_t ms);
 
 private:
-    void Event(uint32_t ms, InputEvent event);
+    void Event(uint32_t ms, InputEvent event, bool trailing = false);
+    void ButtonRelease(uint32_t ms, Button button, bool trailing);
+    void KeyRelease(uint32_t ms, uint16_t vk, bool trailing);
+    void Scheduling(uint32_t ms);
     void Press(uint32_t ms, uint16_t vk, bool repeat, int ch);
 
     ScenarioOptions options_;
@@ -98,6 +120,7 @@ private:
     bool hadWindowsDir_ = false;
     int otherInstanceFd_ = -1;
     bool ran_ = false;
+    uint32_t lastScriptedMs_ = 0;
     int scriptX_, scriptY_;
     bool scriptShift_ = false;
 };

@@ -18,7 +18,7 @@ TEST_P(SaverModeLine, CoversTheScreenAndEndsWithZero) {
     bool sawWindow = false;
     s.At(100, [&] { sawWindow = SaverWindow() != 0; });
     s.Key(200, 'A');
-    EXPECT_EQ(RunSaver(s, GetParam()), 0);
+    RunSaverMode(s, GetParam());
     EXPECT_TRUE(sawWindow);
     EXPECT_LT(s.Now(), 1000u) << "the key ended the saver";
 }
@@ -42,7 +42,7 @@ TEST_P(ConfigurationModeLine, OpensTheDialogAndEndsWithOne) {
     });
     s.Key(100, VK_ESCAPE);
     s.EndAt(1000);
-    EXPECT_EQ(RunSaver(s, GetParam()), 1);
+    RunConfiguration(s, GetParam());
     EXPECT_FALSE(sawWindow);
     EXPECT_TRUE(sawDialog);
     EXPECT_LT(s.Now(), 1000u) << "Escape closed it";
@@ -58,7 +58,7 @@ TEST(Entry, SecondInstanceEndsAtOnce) {
     Scenario s;
     s.OtherInstanceRunning();
     s.EndAt(5000);
-    EXPECT_EQ(RunSaver(s, "/s"), 0);
+    RunSaverMode(s);
     EXPECT_LT(s.Now(), 5000u);
     EXPECT_EQ(s.Live().Total(), 0) << s.Live().Describe();
 }
@@ -72,7 +72,8 @@ TEST_P(PenServices, RegisterAtTheStartAndDeregisterAtTheEnd) {
     Scenario s;
     s.InstallPenServices(RecordPenCall);
     s.Key(100, VK_ESCAPE);
-    RunSaver(s, GetParam());
+    if (std::string(GetParam()) == "/s") RunSaverMode(s);
+    else RunConfiguration(s);
     EXPECT_EQ(penCalls, (std::vector<std::pair<WORD, BOOL>>{{1, TRUE}, {1, FALSE}}));
 }
 
@@ -86,7 +87,7 @@ TEST(Entry, HelpFilterIsInstalledForTheRun) {
     int hooksDuringRun = -1;
     s.At(50, [&] { hooksDuringRun = s.Live().hooks; });
     s.Key(100, 'Q');
-    RunSaver(s, "/s");
+    RunSaverMode(s);
     EXPECT_EQ(hooksDuringRun, 1);
     EXPECT_EQ(s.Live().hooks, 0);
     EXPECT_EQ(s.Live().procInstances, 0);
@@ -98,7 +99,7 @@ TEST(Entry, NoHelpFilterWithoutTheHelpMessage) {
     int hooksDuringRun = -1;
     s.At(50, [&] { hooksDuringRun = s.Live().hooks; });
     s.Key(100, 'Q');
-    EXPECT_EQ(RunSaver(s, "/s"), 0);
+    RunSaverMode(s);
     EXPECT_EQ(hooksDuringRun, 0);
 }
 
@@ -141,7 +142,7 @@ TEST(Entry, SaverRunLeavesNothingAlive) {
     s.MoveTo(1100, 100, 100);
     int live = -1;
     s.At(500, [&] { live = s.Live().Total(); });
-    EXPECT_EQ(RunSaver(s, "/s"), 0);
+    RunSaverMode(s);
     EXPECT_GT(live, 0);
     platform::testing::LiveObjects left = s.Live();
     left.classes = 0;  // a task's classes live until the task ends

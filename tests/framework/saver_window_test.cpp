@@ -13,15 +13,15 @@ using namespace saver_test;
 
 constexpr uint32_t kEnd = 20000;
 
-// Runs the saver with the given script; true when it ended before the session's end.
+// Runs the saver with the given script; true when its input ended it.
 template <typename Script>
 bool EndedByInput(Script script, const std::string& profile = "") {
     Scenario s;
     if (!profile.empty()) s.WriteFile("control.ini", profile);
     script(s);
     s.EndAt(kEnd);
-    EXPECT_EQ(RunSaver(s, "/s"), 0);
-    return s.Now() < kEnd;
+    RunSaverMode(s);
+    return InputEndedIt(s, kEnd);
 }
 
 // One scripted user per case, each in a task of its own: does the input end the saver?
@@ -119,7 +119,7 @@ TEST_P(ButtonNudge, MovesTheCursorBeforeTheAttempt) {
     Scenario s;
     s.MoveTo(100, c.x, c.y);
     s.Click(200, Button::Left);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
     EXPECT_EQ(s.Cursor().x, c.endX);
     EXPECT_EQ(s.Cursor().y, c.endY);
 }
@@ -136,7 +136,7 @@ TEST(SaverWindow, CursorIsHidden) {
     s.MoveTo(100, 300, 300);
     s.At(200, [&] { EXPECT_FALSE(s.CursorVisible()); });
     s.EndAt(300);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 TEST(SaverWindow, InputDuringAnAcceptedAttemptGetsZero) {
@@ -152,7 +152,7 @@ TEST(SaverWindow, InputDuringAnAcceptedAttemptGetsZero) {
         EXPECT_EQ(SendMessage(hwnd, WM_KEYDOWN, 'B', 0), 0);
         EXPECT_EQ(ClosingFlag, 1);
     });
-    EXPECT_EQ(RunSaver(s, "/s"), 0);
+    RunSaverMode(s);
     EXPECT_LT(s.Now(), 1000u);
 }
 
@@ -180,7 +180,7 @@ TEST(SaverWindow, ProtectionIsReadAtEveryCheck) {
     s.At(200, [&] { s.WriteFile("control.ini", SaverSection("PWProtected=0\n")); });
     s.Key(300, 'A');
     s.EndAt(kEnd);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
     EXPECT_LT(s.Now(), 1000u);
 }
 

@@ -75,8 +75,8 @@ TEST(ChangePassword, WithoutAStoredPassword) {
     // Enter with the new field empty ends the dialog as Cancel.
     s.Key(t + 50, VK_RETURN);
     s.At(t + 70, [] { EXPECT_EQ(ChangeDialog(), 0); });
-    CloseAll(s, t + 80);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    s.Key(t + 80, VK_ESCAPE);  // the configuration dialog
+    RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), "<absent>");
 }
 
@@ -111,7 +111,7 @@ TEST(ChangePassword, WithAStoredPassword) {
         EXPECT_EQ(ItemText(ChangeDialog(), IDC_NEWPASSWORD), "abc") << "what they hold stays";
     });
     CloseAll(s, t + 90);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("secret"));
 }
 
@@ -135,7 +135,7 @@ TEST(ChangePassword, MismatchClearsBothNewFields) {
     s.At(t + 80,
          [] { EXPECT_EQ(ItemText(ChangeDialog(), IDC_NEWPASSWORD), "z") << "the next key goes to the new field"; });
     CloseAll(s, t + 90);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), "<absent>");
 }
 
@@ -160,7 +160,7 @@ TEST(ChangePassword, WrongOldPasswordClearsAllThree) {
     s.At(t + 100,
          [] { EXPECT_EQ(ItemText(ChangeDialog(), IDC_OLDPASSWORD), "z") << "the next key goes to the old field"; });
     CloseAll(s, t + 110);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("secret"));
 }
 
@@ -183,7 +183,7 @@ TEST(ChangePassword, OkStaysTheDefaultWhileAPasswordIsStored) {
     s.Key(t + 50, VK_RETURN);
     s.At(t + 70, [] { EXPECT_EQ(ChangeDialog(), 0); });
     CloseAll(s, t + 80);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), "");
 }
 
@@ -216,7 +216,7 @@ TEST(ChangePassword, StoredPasswordInAnotherLetterCaseIsAccepted) {
         EXPECT_EQ(ChangeDialog(), 0);
     });
     CloseAll(s, t + 70);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("new"));
 }
 
@@ -239,7 +239,7 @@ TEST(ChangePassword, CorrectOldWithEmptyNewRemovesThePassword) {
         EXPECT_EQ(FocusedId(), IDC_NEWPASSWORD);
     });
     CloseAll(s, t + 90);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), "");
 }
 
@@ -255,7 +255,7 @@ TEST(ChangePassword, StoresTheEncodedNewPassword) {
     s.Key(t + 35, VK_RETURN);
     s.At(t + 50, [] { EXPECT_EQ(ChangeDialog(), 0); });
     s.Key(t + 60, VK_RETURN);  // OK in the configuration dialog
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("hello"));
     EXPECT_EQ(Stored("ScreenSaver.Ruvadidav", "PWProtected"), "1");
 }
@@ -267,7 +267,7 @@ TEST(ChangePassword, FieldsHoldTwentyCharacters) {
     s.Type(t, std::string(30, 'k'));
     s.At(t + 80, [] { EXPECT_EQ(ItemText(ChangeDialog(), IDC_NEWPASSWORD), std::string(20, 'k')); });
     CloseAll(s, t + 90);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
 }
 
 // A profile that cannot be written (here a read-only file): the failure box comes, the
@@ -290,7 +290,7 @@ TEST(ChangePassword, UnwritableProfileKeepsTheOldFile) {
     });
     s.Key(t + 65, VK_RETURN);
     CloseAll(s, t + 70);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
     EXPECT_EQ(s.ReadFile("control.ini"), before);
 }
 
@@ -347,7 +347,7 @@ TEST_P(ChangePasswordHelp, AsksForTopic9000AndQuitsAtTheEnd) {
     }
     s.At(t + 90, [] { EXPECT_EQ(ChangeDialog(), 0); });
     s.Key(t + 100, VK_ESCAPE);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
     EXPECT_EQ(s.HelpRequests(), c.expected);
 }
 
@@ -377,7 +377,7 @@ TEST(ChangePassword, HelpThatFailsLaterSendsNoQuit) {
     s.Type(t + 85, "pw");
     s.Key(t + 95, VK_RETURN);
     s.Key(t + 120, VK_ESCAPE);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(s.HelpRequests(), (Requests{"control.hlp context 9000", "control.hlp context 9000 failed"}));
     EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("pw"));
 }

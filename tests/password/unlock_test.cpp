@@ -31,7 +31,7 @@ HWND InvalidBox() {
 constexpr uint32_t kEnd = 30000;
 
 struct Outcome {
-    int exitCode;
+    bool endedByInput;
     uint32_t endedAt;
 };
 
@@ -41,11 +41,11 @@ Outcome RunProtected(const std::string& profile, Script script) {
     s.WriteFile("control.ini", profile);
     script(s);
     s.EndAt(kEnd);
-    int code = RunSaver(s, "/s");
+    RunSaverMode(s);
     platform::testing::LiveObjects left = s.Live();
     left.classes = 0;
     EXPECT_EQ(left.Total(), 0) << s.Live().Describe();
-    return {code, s.Now()};
+    return {InputEndedIt(s, kEnd), s.Now()};
 }
 
 class RightPassword : public ::testing::TestWithParam<const char*> {};
@@ -61,7 +61,7 @@ TEST_P(RightPassword, InAnyCaseEndsTheSaver) {
         s.Type(200, typed);
         s.Key(300, VK_RETURN);
     });
-    EXPECT_EQ(r.exitCode, 0) << typed;
+    EXPECT_TRUE(r.endedByInput) << typed;
     EXPECT_LT(r.endedAt, 1000u) << typed;
 }
 
@@ -116,7 +116,7 @@ TEST(Unlock, SpheresGoOnBehindTheDialog) {
         EXPECT_GT(count(), drawnAt200);
     });
     s.EndAt(3100);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
     EXPECT_GT(drawnAt200, 0u);
 }
 
@@ -173,6 +173,7 @@ TEST(Unlock, NoStoredPasswordAcceptsAnEmptyEntry) {
         s.Key(100, 'A');
         s.Key(300, VK_RETURN);
     });
+    EXPECT_TRUE(empty.endedByInput);
     EXPECT_LT(empty.endedAt, 1000u);
 }
 
@@ -232,9 +233,9 @@ TEST_P(BrokenStoredPassword, GivesAClearResult) {
         s.Key(100, 'A');
         s.Type(200, c.typed);
         s.Key(300, VK_RETURN);
-        s.Key(400, VK_RETURN);
+        if (!c.unlocks) s.Key(400, VK_RETURN);  // the wrong-password box's OK
     });
-    EXPECT_EQ(r.endedAt < kEnd, c.unlocks) << c.typed;
+    EXPECT_EQ(r.endedByInput, c.unlocks) << c.typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlock, BrokenStoredPassword,
@@ -259,7 +260,7 @@ TEST(Unlock, KeyFloodsNeitherCrashNorHang) {
     // Each Enter does one thing: a check that brings the box, the box's OK, or a new end
     // attempt that brings a fresh dialog. So every third Enter is a check.
     for (uint32_t probe = 10400; probe < t; probe += 3) s.At(probe + 2, [&] { checks += InvalidBox() != 0; });
-    EXPECT_EQ(RunSaver(s, "/s"), 0);
+    RunSaverMode(s);
     EXPECT_EQ(checks, 3334);
 }
 

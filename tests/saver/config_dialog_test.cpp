@@ -68,7 +68,7 @@ TEST_P(ConfigOk, BoundsAndStoresTheTypedValues) {
     t = Tabs(s, t, 1);
     if (c.minSize) t = ReplaceText(s, t, c.minSize);
     s.Key(t, VK_RETURN);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
     EXPECT_LT(s.Now(), t + 100) << "OK closed the dialog";
     EXPECT_EQ(Stored(kSection, "Speed"), c.stored[0]);
     EXPECT_EQ(Stored(kSection, "MaxSize"), c.stored[1]);
@@ -112,14 +112,14 @@ TEST(ConfigDialog, ShowsTheStoredSettings) {
         EXPECT_EQ(FocusedId(), IDC_SPEED);
     });
     s.Key(200, VK_ESCAPE);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
 }
 
 TEST(ConfigDialog, OkWritesAllSixKeysEvenUnchanged) {
     Scenario s;
     s.WriteFile("control.ini", "; my settings\r\n[Other]\r\nKeep=1\r\n");
     s.Key(100, VK_RETURN);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(Stored(kSection, "Speed"), "0");
     EXPECT_EQ(Stored(kSection, "MaxSize"), "75");
     EXPECT_EQ(Stored(kSection, "MinSize"), "5");
@@ -145,7 +145,7 @@ TEST_P(ConfigCancel, WritesNothing) {
         t = Tabs(s, t, 5);  // Speed -> ... -> Cancel
         s.Key(t, VK_SPACE);
     }
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
     EXPECT_EQ(s.ReadFile("control.ini"), before);
 }
 
@@ -177,7 +177,7 @@ TEST_P(ConfigClearAtStart, OkStoresWhatTheBoxShows) {
         EXPECT_EQ(IsDlgButtonChecked(ConfigDialog(), IDC_SCREENCLEARATSTART), c.stored[0] == '1' ? 1u : 0u);
     });
     s.Key(t + 20, VK_RETURN);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
     EXPECT_EQ(Stored(kSection, "ScreenClearAtStart"), c.stored);
 }
 
@@ -213,7 +213,7 @@ TEST_P(ConfigTabOrder, FollowsTheTemplate) {
         s.At(t + 5, [&] { seen.push_back(FocusedId()); });
     }
     s.Key(t, VK_ESCAPE);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(seen, c.order) << c.profile;
 }
 
@@ -260,7 +260,7 @@ TEST_P(ConfigProtection, SetPasswordEnabledExactlyWhileChecked) {
     });
     s.Key(t + 50, VK_SPACE);
     s.Key(t + 60, VK_RETURN);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
     EXPECT_EQ(Stored(kSection, "PWProtected"), c.storedAfterOneToggle);
 }
 
@@ -284,7 +284,7 @@ TEST(ConfigDialog, FocusIsOnOkAfterTheChangePasswordDialog) {
         EXPECT_EQ(FocusedId(), IDOK);
     });
     s.Key(t + 60, VK_ESCAPE);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
 }
 
 TEST(ConfigDialog, AboutBoxThenTheSound) {
@@ -302,7 +302,7 @@ TEST(ConfigDialog, AboutBoxThenTheSound) {
         EXPECT_NE(ConfigDialog(), 0) << "the dialog stays open";
     });
     s.Key(t + 60, VK_ESCAPE);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
 }
 
 // Closing the About box gives the focus back to About: Space presses it again.
@@ -323,7 +323,7 @@ TEST(ConfigDialog, FocusReturnsToAboutAfterItsBox) {
     });
     s.Key(t + 90, VK_RETURN);
     s.Key(t + 110, VK_ESCAPE);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
     EXPECT_EQ(s.SoundRequests().size(), 2u);
 }
 
@@ -344,7 +344,7 @@ TEST(ConfigDialog, TypingAfterThePlaceholderBoxGoesOnInTheSizeField) {
         EXPECT_EQ(ItemText(ConfigDialog(), IDC_SPEED), "0");
     });
     s.Key(t + 80, VK_ESCAPE);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
 }
 
 // F1 anywhere in the dialog shows the placeholder; inside a message box or a menu it does
@@ -371,7 +371,7 @@ TEST_P(ConfigHelpKey, ShowsThePlaceholder) {
         EXPECT_EQ(FocusedId(), before);
     });
     s.Key(t + 80, VK_ESCAPE);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
     EXPECT_NE(before, 0);
 }
 
@@ -385,8 +385,7 @@ TEST(ConfigDialog, HelpKeyInTheSystemMenuDoesNothing) {
     s.Key(t + 20, VK_ESCAPE);
     s.At(t + 40, [] { EXPECT_EQ(Window("Ruvadidav"), 0); });
     s.Key(t + 50, VK_ESCAPE);
-    s.Key(t + 60, VK_ESCAPE);
-    RunSaver(s, "/c");
+    RunConfiguration(s);
 }
 
 TEST(ConfigDialog, LeavesNothingAlive) {
@@ -394,7 +393,7 @@ TEST(ConfigDialog, LeavesNothingAlive) {
     uint32_t t = AltKey(s, 100, 'A');
     s.Key(t + 20, VK_RETURN);
     s.Key(t + 40, VK_RETURN);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
     platform::testing::LiveObjects left = s.Live();
     left.classes = 0;
     EXPECT_EQ(left.Total(), 0) << s.Live().Describe();
@@ -408,7 +407,7 @@ TEST(ConfigDialog, FloodsOfTabsEntersAndLongTextDoNotHang) {
     for (int i = 0; i < 3000; ++i, t += 2) s.Key(t, VK_TAB);
     s.At(t + 5, [] { EXPECT_NE(ConfigDialog(), 0); });
     s.Key(t + 10, VK_RETURN);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
     EXPECT_LT(s.Now(), t + 100);
 }
 
@@ -429,7 +428,7 @@ TEST_P(ConfigHelpKeyWithModifier, ShowsThePlaceholderToo) {
     s.At(120, [] { EXPECT_NE(Window("Ruvadidav"), 0); });
     s.Key(130, VK_RETURN);
     s.Key(150, VK_ESCAPE);
-    EXPECT_EQ(RunSaver(s, "/c"), 1);
+    RunConfiguration(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigHelpKeyWithModifier, ::testing::Values(VK_SHIFT, VK_CONTROL),

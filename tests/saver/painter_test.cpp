@@ -75,7 +75,7 @@ TEST_F(PainterTest, FirstSphereFollowsTheDrawsInOrder) {
         EXPECT_EQ(s.ScreenPixel(47, 35), 0u);
     });
     s.EndAt(200);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 // 6334 mod (200 - 5 + 1) + 5 + 1 = 68: the radius is one more than the size range.
@@ -90,7 +90,7 @@ TEST_F(PainterTest, RadiusIsOneMoreThanTheSizeDrawn) {
         EXPECT_EQ(s.ScreenPixel(41, 35 + 68), 0u);
     });
     s.EndAt(200);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 struct PeriodCase {
@@ -109,7 +109,7 @@ TEST_P(FirstSphere, ComesOnePeriodAfterCreation) {
     s.At(c.period - 2, [&] { EXPECT_EQ(CountNonBlack(s), 0); });
     s.At(c.period + 2, [&] { EXPECT_GT(CountNonBlack(s), 0); });
     s.EndAt(c.period + 10);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Painter, FirstSphere,
@@ -124,7 +124,7 @@ TEST_F(PainterTest, ClearAfterOneWipesEverySphere) {
     s.WriteFile("control.ini", SaverSection("Speed=100\nClearAfter=1\n"));
     for (uint32_t t : {150u, 550u, 1050u}) s.At(t, [&] { EXPECT_EQ(CountNonBlack(s), 0) << s.Now(); });
     s.EndAt(1100);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 TEST_F(PainterTest, ClearAfterTwentyClearsRightAfterTheTwentiethSphere) {
@@ -136,7 +136,7 @@ TEST_F(PainterTest, ClearAfterTwentyClearsRightAfterTheTwentiethSphere) {
     s.At(3950, [&] { EXPECT_GT(CountNonBlack(s), 0); });
     s.At(4050, [&] { EXPECT_EQ(CountNonBlack(s), 0); });
     s.EndAt(4100);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 TEST_F(PainterTest, ClearAfterZeroNeverClears) {
@@ -152,7 +152,7 @@ TEST_F(PainterTest, ClearAfterZeroNeverClears) {
         });
     }
     s.EndAt(4000);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 TEST_F(PainterTest, SpheresAreDrawnOverTheOldPicture) {
@@ -167,7 +167,7 @@ TEST_F(PainterTest, SpheresAreDrawnOverTheOldPicture) {
         EXPECT_EQ(CountPixels(s, 0), 0);
     });
     s.EndAt(600);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 TEST_F(PainterTest, ClearAtStartBlacksOutTheScreenWhenShown) {
@@ -175,7 +175,7 @@ TEST_F(PainterTest, ClearAtStartBlacksOutTheScreenWhenShown) {
     s.WriteFile("control.ini", SaverSection("Speed=100\nScreenClearAtStart=1\n"));
     s.At(50, [&] { EXPECT_EQ(CountPixels(s, 0), 1024 * 768); });
     s.EndAt(60);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 TEST_F(PainterTest, EveryEraseBlacksOutWhenClearAtStartIsOn) {
@@ -188,7 +188,7 @@ TEST_F(PainterTest, EveryEraseBlacksOutWhenClearAtStartIsOn) {
     });
     s.At(560, [&] { EXPECT_EQ(CountNonBlack(s), 0); });
     s.EndAt(580);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 TEST_F(PainterTest, SaverWindowCoversTheScreenOnTop) {
@@ -209,7 +209,7 @@ TEST_F(PainterTest, SaverWindowCoversTheScreenOnTop) {
         EXPECT_TRUE(IsWindowVisible(hwnd));
     });
     s.EndAt(20);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
 }
 
 }  // namespace

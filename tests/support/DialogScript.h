@@ -23,9 +23,7 @@ inline uint32_t Tabs(Scenario& s, uint32_t t, int count) {
 }
 
 inline uint32_t AltKey(Scenario& s, uint32_t t, uint16_t vk) {
-    s.KeyDown(t, VK_MENU);
-    s.Key(t + 1, vk);
-    s.KeyUp(t + 3, VK_MENU);
+    s.KeyWith(t, VK_MENU, vk);
     return t + 5;
 }
 

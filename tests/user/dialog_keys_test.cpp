@@ -168,9 +168,8 @@ TEST_P(DialogEnterAndEsc, EndsAsTheKeySays) {
     uint32_t t = 100;
     for (int i = 0; i < c.tabsFirst; ++i, t += 5) s.Key(t, VK_TAB);
     s.Key(t, c.key);
-    s.At(t + 50, [] {
-        if (Dialog()) EndDialog(Dialog(), -2);
-    });
+    if (c.result == -2) s.At(t + 50, [] { EndDialog(Dialog(), -2); });
+    s.EndAt(t + 100);
     int16_t result = 0;
     RunTaskWith(s, [&] { result = RunDialog(1); });
     EXPECT_EQ(result, c.result);
@@ -236,16 +235,10 @@ TEST_P(DialogCloseCommand, IsCancelUnlessGreyed) {
             EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
         return std::nullopt;
     };
-    if (byKey) {
-        s.KeyDown(100, VK_MENU);
-        s.Key(101, VK_F4);
-        s.KeyUp(103, VK_MENU);
-    } else {
-        s.At(100, [] { SendMessage(Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); });
-    }
-    s.At(200, [] {
-        if (Dialog()) EndDialog(Dialog(), -2);
-    });
+    if (byKey) s.KeyWith(100, VK_MENU, VK_F4);
+    else s.At(100, [] { SendMessage(Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); });
+    if (greyed) s.At(200, [] { EndDialog(Dialog(), -2); });
+    s.EndAt(300);
     int16_t result = 0;
     RunTaskWith(s, [&] { result = RunDialog(1); });
     EXPECT_EQ(result, greyed ? -2 : IDCANCEL);
@@ -275,16 +268,18 @@ TEST_F(DialogKeysTest, WmNextDlgCtlMovesTheFocus) {
 // Ten thousand Tabs and Enters whose command the procedure ignores, then Esc.
 TEST_F(DialogKeysTest, AFloodOfKeysNeitherCrashesNorHangs) {
     Scenario s;
-    Handler() = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
-        if (message == WM_COMMAND && wParam == IDCANCEL) {
+    uint32_t t = 100;
+    for (int i = 0; i < 10000; ++i, t += 2) s.Key(t, i % 2 ? VK_RETURN : VK_TAB);
+    const uint32_t escapeAt = t + 10;
+    s.Key(escapeAt, VK_ESCAPE);
+    // Enter on the focused Cancel button says IDCANCEL too: only the Escape at the end ends it.
+    Handler() = [escapeAt](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+        if (message == WM_COMMAND && wParam == IDCANCEL && GetTickCount() >= escapeAt) {
             EndDialog(hwnd, IDCANCEL);
             return TRUE;
         }
         return message == WM_COMMAND ? std::optional<BOOL>(TRUE) : std::nullopt;
     };
-    uint32_t t = 100;
-    for (int i = 0; i < 10000; ++i, t += 2) s.Key(t, i % 2 ? VK_RETURN : VK_TAB);
-    s.Key(t + 10, VK_ESCAPE);
     int16_t result = 0;
     RunTaskWith(s, [&] {
         result = RunDialog(1);

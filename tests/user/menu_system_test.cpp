@@ -121,19 +121,25 @@ TEST_P(SystemMenuClose, ChoosingClose) {
     };
     uint32_t t = AltSpace(s, 100);
     for (uint16_t vk : c.keys) s.Key(t += 10, vk);
-    bool menuOpen = false, dialogThere = false;
-    s.At(t + 20, [&] {
-        menuOpen = MenuTracker::Popup() != 0;
-        dialogThere = Dialog() != 0;
-    });
-    // What is still open then closes with Esc: the menu first, then the dialog.
-    s.Key(t + 30, VK_ESCAPE);
-    s.Key(t + 40, VK_ESCAPE);
+    const uint32_t lastKey = t;
+    const bool closeChosen = !c.greyed && c.keys[0] != VK_MENU;
+    bool menuOpen = false;
+    if (!closeChosen) {
+        s.At(t + 20, [&] {
+            menuOpen = MenuTracker::Popup() != 0;
+            EXPECT_NE(Dialog(), 0);
+        });
+        // What is still open then closes with Esc: the menu first, then the dialog.
+        if (c.menuOpenAfter) s.Key(t += 30, VK_ESCAPE);
+        s.Key(t += 30, VK_ESCAPE);
+    }
+    s.EndAt(t + 100);
     int16_t result = 0;
     RunTaskWith(s, [&] { result = RunDialog(1); });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(menuOpen, c.menuOpenAfter);
-    EXPECT_EQ(dialogThere, c.greyed || c.keys[0] == VK_MENU) << "Close chosen ends the dialog";
+    if (closeChosen) EXPECT_LE(s.Now(), lastKey + 1) << "Close chosen ends the dialog at once";
+    else EXPECT_LT(s.Now(), t + 100) << "Esc ended the dialog";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SystemMenuClose, ::testing::ValuesIn(kCloseCases),

@@ -1,6 +1,7 @@
 #include "drivers/headless/HeadlessDriver.h"
 
 #include <algorithm>
+#include <string>
 
 namespace platform {
 
@@ -11,13 +12,25 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options)
     screen_.data.assign(static_cast<size_t>(screen_.width) * screen_.height, 0);
 }
 
-void HeadlessDriver::Script(const InputEvent& event) { script_.emplace(event.timeMs, Item{event, nullptr}); }
+void HeadlessDriver::Script(const InputEvent& event, std::string label, bool trailing) {
+    script_.emplace(event.timeMs, Item{event, nullptr, std::move(label), trailing});
+    if (!trailing) ++scheduled_;
+}
 
-void HeadlessDriver::ScriptAction(uint32_t atMs, std::function<void()> action) {
+void HeadlessDriver::ScriptAction(uint32_t atMs, std::function<void()> action, std::string label) {
     Item item;
     item.event.timeMs = atMs;
     item.action = std::move(action);
+    item.label = std::move(label);
     script_.emplace(atMs, std::move(item));
+    ++scheduled_;
+}
+
+std::vector<std::string> HeadlessDriver::Unrun() const {
+    std::vector<std::string> out;
+    for (const auto& [ms, item] : script_)
+        if (!item.trailing) out.push_back(item.label + " at " + std::to_string(ms) + " ms");
+    return out;
 }
 
 void HeadlessDriver::Start(DisplayMode mode) {
@@ -52,6 +65,7 @@ bool HeadlessDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
             item.action();
             return false;
         }
+        if (beforeInput_) beforeInput_();
         event = item.event;
         event.timeMs = now_;
         if (event.kind == InputEvent::MouseMove || event.kind == InputEvent::ButtonDown ||

@@ -29,10 +29,20 @@ public:
     explicit HeadlessDriver(HeadlessOptions options = {});
 
     // Script: an input event at a clock time (event.timeMs), or an action that runs inside
-    // the task when the clock gets there. Items of the same time keep their order.
-    void Script(const InputEvent& event);
-    void ScriptAction(uint32_t atMs, std::function<void()> action);
+    // the task when the clock gets there. Items of the same time keep their order. The label
+    // names the item in Unrun(). A trailing event (the release of a key or button, the
+    // character a key types) belongs to the press before it: when that press ends the task,
+    // what trails it is not missed.
+    void Script(const InputEvent& event, std::string label = "input", bool trailing = false);
+    void ScriptAction(uint32_t atMs, std::function<void()> action, std::string label = "action");
     void SetEnd(uint32_t endMs) { options_.endMs = endMs; }
+    // Runs inside the task just before each scripted input event is delivered.
+    void BeforeEachInput(std::function<void()> check) { beforeInput_ = std::move(check); }
+
+    // What the script came to: the items scheduled and "label at N ms" for each never run
+    // (events not delivered, actions not taken), earliest first; trailing events not counted.
+    size_t Scheduled() const { return scheduled_; }
+    std::vector<std::string> Unrun() const;
 
     // What the task did.
     const Pixels& Presented() const { return screen_; }
@@ -66,9 +76,13 @@ private:
     struct Item {
         InputEvent event;
         std::function<void()> action;  // set for an action
+        std::string label;
+        bool trailing = false;
     };
     HeadlessOptions options_;
     std::multimap<uint32_t, Item> script_;
+    std::function<void()> beforeInput_;
+    size_t scheduled_ = 0;
     uint32_t now_;
     bool ended_ = false;
     bool started_ = false;
