@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "drivers/headless/HeadlessDriver.h"
 #include "gdi/Compositor.h"
@@ -275,7 +276,7 @@ void Scenario::BeforeEachInput(std::function<void()> check) { driver_->BeforeEac
 size_t Scenario::Scheduled() const { return driver_->Scheduled(); }
 std::vector<std::string> Scenario::Unrun() const { return driver_->Unrun(); }
 uint32_t Scenario::LastScriptedMs() const { return lastScriptedMs_; }
-void Scenario::ReportUnrunTo(UnrunReporter reporter) { Reporter() = reporter; }
+Scenario::UnrunReporter Scenario::ReportUnrunTo(UnrunReporter reporter) { return std::exchange(Reporter(), reporter); }
 
 int Scenario::Run(TaskEntry entry, const ModuleImage& module, const std::string& commandTail) {
     if (ran_) return -1;

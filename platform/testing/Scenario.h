@@ -76,9 +76,9 @@ public:
     std::vector<std::string> Unrun() const;
     uint32_t LastScriptedMs() const;
     // Who hears of an unrun script: a test framework's failure, say. Without one, a line on
-    // stderr.
+    // stderr. Returns the reporter it replaces.
     using UnrunReporter = void (*)(const std::string& message);
-    static void ReportUnrunTo(UnrunReporter reporter);
+    static UnrunReporter ReportUnrunTo(UnrunReporter reporter);
 
     // Observations: valid in At() actions and after Run().
     uint32_t Now() const;

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 
 #include "drivers/headless/HeadlessDriver.h"
 #include "testing/task_body.h"
@@ -123,3 +125,102 @@ TEST(TaskStartUp, TheCommandTailJoinsTheArgumentsAndPicksTheDisplayMode) {
         EXPECT_EQ(seen, tail) << "the entry gets the tail as it is";
     }
 }
+
+namespace {
+
+std::vector<std::string>& Reports() {
+    static std::vector<std::string> reports;
+    return reports;
+}
+
+void Record(const std::string& message) { Reports().push_back(message); }
+
+// A task with one window that ends at the first key other than Shift, or button, that goes down.
+void UntilAPress() {
+    RegisterRecorder();
+    HWND w = Popup(0, 0, 10, 10);
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) {
+        if ((msg.message == WM_KEYDOWN && msg.wParam != VK_SHIFT) || msg.message == WM_LBUTTONDOWN) break;
+        DispatchMessage(&msg);
+    }
+    DestroyWindow(w);
+}
+
+struct UnrunCase {
+    const char* name;
+    std::function<void(Scenario&)> script;
+    const char* reported;  // what the report names first; nullptr: no report
+    uint32_t lastScripted;
+};
+
+const UnrunCase kUnrunCases[] = {
+    {"AllRan", [](Scenario& s) { s.At(50, [] {}); s.MoveTo(60, 5, 5); s.Key(100, VK_F1); }, nullptr, 100},
+    {"ACheckAfterTheTaskEnded", [](Scenario& s) { s.Key(100, VK_F1); s.At(200, [] {}, "late check"); },
+     "late check at 200 ms", 200},
+    {"ACheckAfterTheSessionEnded", [](Scenario& s) { s.At(900, [] {}); s.EndAt(800); }, "action at 900 ms", 900},
+    {"AMoveAfterThePress", [](Scenario& s) { s.Key(100, VK_F1); s.MoveTo(150, 1, 2); }, "move to (1, 2) at 150 ms",
+     150},
+    {"AKeyUpOfItsOwn", [](Scenario& s) { s.KeyDown(100, 'A'); s.KeyUp(150, 'A'); }, "key up 0x41 at 150 ms", 150},
+    {"TheReleaseOfTheEndingPress", [](Scenario& s) { s.Key(100, 'A'); }, nullptr, 100},
+    {"TheReleaseOfTheEndingClick",
+     [](Scenario& s) {
+         s.MoveTo(90, 5, 5);  // over the window
+         s.Click(100, platform::testing::Button::Left);
+     },
+     nullptr, 100},
+    {"TheModifierUpAfterTheEndingChord", [](Scenario& s) { s.KeyWith(100, VK_SHIFT, VK_F4); }, nullptr, 101},
+    {"TypingCutShort", [](Scenario& s) { s.Type(100, "ab"); }, "key down 0x42 at 102 ms", 102},
+};
+
+std::ostream& operator<<(std::ostream& os, const UnrunCase& c) { return os << c.name; }
+
+class ScenarioScript : public ::testing::TestWithParam<UnrunCase> {};
+
+// What never ran is told, naming the first item; the release that trails an ending press is
+// not missed.
+TEST_P(ScenarioScript, ReportsWhatNeverRan) {
+    const UnrunCase& c = GetParam();
+    Scenario s;
+    c.script(s);
+    Reports().clear();
+    Scenario::UnrunReporter previous = Scenario::ReportUnrunTo(Record);
+    RunBody(s, UntilAPress);
+    Scenario::ReportUnrunTo(previous);
+    if (c.reported) {
+        ASSERT_EQ(Reports().size(), 1u);
+        EXPECT_NE(Reports()[0].find(std::string("the first: ") + c.reported), std::string::npos) << Reports()[0];
+        EXPECT_FALSE(s.Unrun().empty());
+    } else {
+        EXPECT_EQ(Reports(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(s.LastScriptedMs(), c.lastScripted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenario, ScenarioScript, ::testing::ValuesIn(kUnrunCases),
+                         [](const ::testing::TestParamInfo<UnrunCase>& info) { return std::string(info.param.name); });
+
+TEST(Scenario, TheInputCheckRunsBeforeEachScriptedEventOnly) {
+    Scenario s;
+    std::vector<uint32_t> checkedAt;
+    std::vector<int> cursorXAtCheck;
+    s.BeforeEachInput([&] {
+        checkedAt.push_back(s.Now());
+        cursorXAtCheck.push_back(s.Cursor().x);
+    });
+    s.MoveTo(10, 3, 3);
+    s.At(20, [] {});
+    s.Key(30, VK_F1);
+    s.EndAt(100);
+    RunBody(s, [] {
+        RegisterRecorder();
+        HWND w = Popup(0, 0, 10, 10);
+        MSG msg;
+        while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+        DestroyWindow(w);
+    });
+    EXPECT_EQ(checkedAt, (std::vector<uint32_t>{10, 30, 31}));
+    EXPECT_EQ(cursorXAtCheck, (std::vector<int>{512, 3, 3})) << "each check comes before its event";
+}
+
+}  // namespace
