@@ -1,13 +1,12 @@
-// A host for spin-arrow controls: a plain popup window that records every WM_VSCROLL it
-// receives with its virtual time, and a message loop that runs until the session ends.
+// A host for spin-arrow controls: a plain popup window whose messages are recorded, the
+// WM_VSCROLL notifications among them read with their virtual time.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "controls/SpinControl.h"
 #include "framework/Frame.h"
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 namespace spin_test {
 
@@ -22,24 +21,12 @@ struct Note {
     bool operator==(const Note&) const = default;
 };
 
-inline std::vector<Note>& Notes() {
-    static std::vector<Note> notes;
-    return notes;
-}
-
-// What the host does besides recording a notification: a test's answer to it.
-inline std::function<void(const Note&)>& OnNote() {
-    static std::function<void(const Note&)> answer;
-    return answer;
-}
-
-inline LRESULT HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_VSCROLL) {
-        Notes().push_back({GetTickCount(), wParam, LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam))});
-        if (OnNote()) OnNote()(Notes().back());
-        return 0;
-    }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+// The WM_VSCROLL notifications received, in order.
+inline std::vector<Note> Notes() {
+    std::vector<Note> out;
+    for (const testbody::Received& r : testbody::Logged(WM_VSCROLL))
+        out.push_back({r.ms, r.wParam, LOWORD(static_cast<DWORD>(r.lParam)), HIWORD(static_cast<DWORD>(r.lParam))});
+    return out;
 }
 
 // The host's class and the control's, as a program that uses the control registers them.
@@ -47,15 +34,9 @@ inline LRESULT HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 // records at start; a test task has no entry of the saver's, so it records it here.
 inline void RegisterClasses() {
     hMainInstance = testbody::kInstance;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = HostProc;
-    wc.hInstance = testbody::kInstance;
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_HIGHLIGHT + 1);  // navy: no colour of the control's
-    wc.lpszClassName = "SpinHost";
-    RegisterClass(&wc);
+    testbody::RegisterRecorder("SpinHost",
+                               static_cast<HBRUSH>(COLOR_HIGHLIGHT + 1));  // navy: no colour of the control's
     RegisterSpinControl(testbody::kInstance);
-    Notes().clear();
-    OnNote() = nullptr;
 }
 
 inline HWND Host(int16_t x = 0, int16_t y = 0, int16_t w = 400, int16_t h = 300) {
@@ -69,13 +50,6 @@ inline HWND Arrow(HWND parent, int16_t x, int16_t y, int16_t w, int16_t h, WORD 
 
 constexpr uint32_t kFace = 0xC0C0C0, kFaceInverted = 0x3F3F3F;  // COLOR_BTNFACE on the screen
 
-// Dispatches messages until the session ends (the scenario's EndAt).
-inline void Loop() {
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
+using testbody::Loop;  // until the session ends (the scenario's EndAt)
 
 }  // namespace spin_test

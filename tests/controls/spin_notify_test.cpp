@@ -157,7 +157,7 @@ TEST(SpinNotifications, DoubleClickMessagesJumpWithTheHalvesOfTheLastPress) {
         s.EndAt(400);
         HWND control = 0;
         s.At(250, [&] {
-            Notes().clear();
+            testbody::Log().clear();
             SendMessage(control, c.message, 0, 0);
         });
         testbody::RunBody(s, [&] {

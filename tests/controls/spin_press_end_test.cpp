@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "spin_host.h"
@@ -57,7 +58,12 @@ TEST(SpinPressEnd, APressWithoutItsReleaseEndsCleanly) {
          [](Scenario& s, Controls& c) {
              s.MoveTo(50, kAx, kLower);
              s.ButtonDown(100, Button::Left);
-             s.At(60, [&c] { OnNote() = [&c](const Note& n) { if (n.control == c.a) DestroyWindow(c.a); }; });
+             s.At(60, [&c] {
+                 testbody::Handle() = [&c](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+                     if (message == WM_VSCROLL && HIWORD(static_cast<DWORD>(lParam)) == c.a) DestroyWindow(c.a);
+                     return std::nullopt;
+                 };
+             });
              s.ButtonUp(300, Button::Left);
              ThenPressB(s);
          },
@@ -66,7 +72,12 @@ TEST(SpinPressEnd, APressWithoutItsReleaseEndsCleanly) {
          [](Scenario& s, Controls& c) {
              s.MoveTo(50, kAx, kLower);
              s.ButtonDown(100, Button::Left);
-             s.At(150, [&c] { OnNote() = [&c](const Note& n) { if (n.control == c.a) DestroyWindow(c.a); }; });
+             s.At(150, [&c] {
+                 testbody::Handle() = [&c](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+                     if (message == WM_VSCROLL && HIWORD(static_cast<DWORD>(lParam)) == c.a) DestroyWindow(c.a);
+                     return std::nullopt;
+                 };
+             });
              s.ButtonUp(400, Button::Left);
              ThenPressB(s);
          },

@@ -46,7 +46,7 @@ BOOL TemplateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         MakeArrowWidthOdd(GetDlgItem(dialog, kArrowId));
         return TRUE;
     case WM_VSCROLL:
-        Notes().push_back({GetTickCount(), wParam, LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam))});
+        testbody::Record(dialog, message, wParam, lParam);
         value = ApplySpinScroll(wParam, value, &bounds);
         SetDlgItemInt(dialog, kEditId, static_cast<UINT>(value), TRUE);
         return TRUE;

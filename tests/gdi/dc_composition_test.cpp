@@ -1,7 +1,7 @@
 // The screen as the composition of the windows' surfaces over the desktop.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;

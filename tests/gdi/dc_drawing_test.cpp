@@ -1,7 +1,7 @@
 // Drawing through device contexts: objects, clipping to the window, painting.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;

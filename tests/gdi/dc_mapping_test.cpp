@@ -2,7 +2,7 @@
 // devX = (x - windowOrgX) * viewportExtX / windowExtX + viewportOrgX.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;

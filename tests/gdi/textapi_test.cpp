@@ -6,7 +6,7 @@
 
 #include "gdi/FontObjects.h"
 #include "gdi/TextMeasure.h"
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;

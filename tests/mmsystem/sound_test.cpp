@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mmsystem/SoundResolver.h"
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using platform::testing::Scenario;
 

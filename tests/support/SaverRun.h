@@ -26,9 +26,8 @@ inline HWND SaverWindow() { return FindWindow("WindowsScreenSaverClass", nullptr
 // Saver mode: exit code 0, and the saver window up whenever scripted input comes, so that
 // input a saver never saw cannot pass for input it took.
 inline void RunSaverMode(Scenario& scenario, const std::string& commandLine = "/s") {
-    scenario.BeforeEachInput([&scenario] {
-        EXPECT_NE(SaverWindow(), 0) << "input at " << scenario.Now() << " ms with no saver window";
-    });
+    scenario.BeforeEachInput(
+        [&scenario] { EXPECT_NE(SaverWindow(), 0) << "input at " << scenario.Now() << " ms with no saver window"; });
     EXPECT_EQ(RunSaver(scenario, commandLine), 0) << "the exit code of saver mode";
 }
 

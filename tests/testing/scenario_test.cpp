@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "drivers/headless/HeadlessDriver.h"
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;
@@ -155,13 +155,38 @@ struct UnrunCase {
 };
 
 const UnrunCase kUnrunCases[] = {
-    {"AllRan", [](Scenario& s) { s.At(50, [] {}); s.MoveTo(60, 5, 5); s.Key(100, VK_F1); }, nullptr, 100},
-    {"ACheckAfterTheTaskEnded", [](Scenario& s) { s.Key(100, VK_F1); s.At(200, [] {}, "late check"); },
+    {"AllRan",
+     [](Scenario& s) {
+         s.At(50, [] {});
+         s.MoveTo(60, 5, 5);
+         s.Key(100, VK_F1);
+     },
+     nullptr, 100},
+    {"ACheckAfterTheTaskEnded",
+     [](Scenario& s) {
+         s.Key(100, VK_F1);
+         s.At(
+             200, [] {}, "late check");
+     },
      "late check at 200 ms", 200},
-    {"ACheckAfterTheSessionEnded", [](Scenario& s) { s.At(900, [] {}); s.EndAt(800); }, "action at 900 ms", 900},
-    {"AMoveAfterThePress", [](Scenario& s) { s.Key(100, VK_F1); s.MoveTo(150, 1, 2); }, "move to (1, 2) at 150 ms",
-     150},
-    {"AKeyUpOfItsOwn", [](Scenario& s) { s.KeyDown(100, 'A'); s.KeyUp(150, 'A'); }, "key up 0x41 at 150 ms", 150},
+    {"ACheckAfterTheSessionEnded",
+     [](Scenario& s) {
+         s.At(900, [] {});
+         s.EndAt(800);
+     },
+     "action at 900 ms", 900},
+    {"AMoveAfterThePress",
+     [](Scenario& s) {
+         s.Key(100, VK_F1);
+         s.MoveTo(150, 1, 2);
+     },
+     "move to (1, 2) at 150 ms", 150},
+    {"AKeyUpOfItsOwn",
+     [](Scenario& s) {
+         s.KeyDown(100, 'A');
+         s.KeyUp(150, 'A');
+     },
+     "key up 0x41 at 150 ms", 150},
     {"TheReleaseOfTheEndingPress", [](Scenario& s) { s.Key(100, 'A'); }, nullptr, 100},
     {"TheReleaseOfTheEndingClick",
      [](Scenario& s) {

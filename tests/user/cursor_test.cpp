@@ -1,7 +1,7 @@
 // The cursor: kept on the screen, hidden by a null shape, counted, captured.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;

@@ -22,7 +22,7 @@ class DialogBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Templates().clear();
-        Handler() = nullptr;
+        testbody::Handle() = nullptr;
         Templates()[1] = Template(kSimple);
     }
 };
@@ -59,7 +59,7 @@ TEST_P(DialogBoxFailure, GivesMinusOneAndLeavesNothing) {
         EXPECT_EQ(platform::Live().Total(), 0) << platform::Live().Describe();
     });
     EXPECT_EQ(result, -1);
-    EXPECT_TRUE(DlgLog().empty()) << "the procedure was never called";
+    EXPECT_TRUE(testbody::Log().empty()) << "the procedure was never called";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogBoxFailure, ::testing::ValuesIn(kFailures),
@@ -74,7 +74,7 @@ class DialogBoxFirstFocus : public DialogBoxTest, public ::testing::WithParamInt
 TEST_P(DialogBoxFirstFocus, InitDialogResultChoosesIt) {
     const bool handOver = GetParam();
     Scenario s;
-    Handler() = [handOver](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [handOver](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
         if (message != WM_INITDIALOG) return std::nullopt;
         EXPECT_EQ(wParam, GetDlgItem(hwnd, 101)) << "wParam is the first tab stop";
         if (handOver) return TRUE;
@@ -121,7 +121,7 @@ TEST_F(DialogBoxTest, ReturnsTheEndDialogValueAndFreesTheOwner) {
 TEST_F(DialogBoxTest, EndDialogDuringInitDialogNeverShowsTheDialog) {
     Scenario s;
     bool shown = false;
-    Handler() = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
         if (message == WM_SHOWWINDOW) shown = true;
         if (message != WM_INITDIALOG) return std::nullopt;
         EndDialog(hwnd, 7);
@@ -139,7 +139,7 @@ TEST_F(DialogBoxTest, NestedDialogs) {
     Templates()[2] = Template(kSimple, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, u"Inner");
     Scenario s;
     int16_t inner = 0;
-    Handler() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
         if (message == WM_COMMAND && wParam == IDOK && hwnd == Dialog("Test")) {
             inner = RunDialog(2, hwnd);
             EXPECT_TRUE(IsWindowEnabled(hwnd));

@@ -1,16 +1,15 @@
 // Small dialogs for the dialog manager's tests: templates built in memory as the resource
-// compiler writes them, a module holding them, and a dialog procedure that records what it
-// gets and lets each test answer as it needs.
+// compiler writes them, and a module holding them, run with the recording dialog procedure
+// (a test answers through testbody::Handle(), set before the run).
 #pragma once
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "kernel/res_builder.h"
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 namespace dlgtest {
 
@@ -56,41 +55,10 @@ inline std::vector<uint8_t>& ModuleBytes() {
     return bytes;
 }
 
-struct Got {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-inline std::vector<Got>& DlgLog() {
-    static std::vector<Got> log;
-    return log;
-}
-
-using DlgHandler = std::function<std::optional<BOOL>(HWND, UINT, WPARAM, LPARAM)>;
-inline DlgHandler& Handler() {
-    static DlgHandler handler;
-    return handler;
-}
-
-// Ends the dialog with the id of a pressed button, unless the handler answers first.
-inline BOOL TestDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    DlgLog().push_back({hwnd, message, wParam, lParam});
-    if (Handler())
-        if (std::optional<BOOL> answer = Handler()(hwnd, message, wParam, lParam)) return *answer;
-    if (message == WM_INITDIALOG) return TRUE;
-    if (message == WM_COMMAND && HIWORD(static_cast<DWORD>(lParam)) == BN_CLICKED) {
-        EndDialog(hwnd, static_cast<int16_t>(wParam));
-        return TRUE;
-    }
-    return FALSE;
-}
-
 inline std::vector<WPARAM> CommandsOf(HWND dialog) {
     std::vector<WPARAM> out;
-    for (const Got& g : DlgLog())
-        if (g.hwnd == dialog && g.message == WM_COMMAND) out.push_back(g.wParam);
+    for (const testbody::Received& r : testbody::Log())
+        if (r.hwnd == dialog && r.message == WM_COMMAND) out.push_back(r.wParam);
     return out;
 }
 
@@ -99,14 +67,15 @@ inline int RunTaskWith(platform::testing::Scenario& scenario, std::function<void
     ResFile res;
     for (const auto& [id, bytes] : Templates()) res.Add(5, id, bytes);
     ModuleBytes() = res.bytes();
-    DlgLog().clear();
     testbody::Body() = std::move(body);
     testbody::Log().clear();
     static const char definition[] = "NAME DLGTEST\r\n";
     return scenario.Run(testbody::BodyEntry, platform::ModuleImage{ModuleBytes().data(), ModuleBytes().size(), definition}, "");
 }
 
-inline FARPROC TestProcInstance() { return MakeProcInstance(reinterpret_cast<FARPROC>(TestDlgProc), testbody::kInstance); }
+inline FARPROC TestProcInstance() {
+    return MakeProcInstance(reinterpret_cast<FARPROC>(testbody::RecordingDlgProc), testbody::kInstance);
+}
 
 // DialogBox of template id with the test procedure; frees the procedure instance after.
 inline int16_t RunDialog(unsigned id, HWND owner = 0) {

@@ -40,7 +40,7 @@ class DialogKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Templates().clear();
-        Handler() = nullptr;
+        testbody::Handle() = nullptr;
         Templates()[1] = Template(kConfigLike);
         Templates()[2] = Template(kRadios);
     }
@@ -107,7 +107,7 @@ TEST_P(DialogMnemonic, PressesWhatItNames) {
     const MnemonicCase& c = GetParam();
     SCOPED_TRACE(c.what);
     Scenario s;
-    Handler() = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
         if (message == WM_COMMAND) return TRUE;  // nothing ends the dialog but the script
         return std::nullopt;
     };
@@ -118,14 +118,16 @@ TEST_P(DialogMnemonic, PressesWhatItNames) {
     if (c.alt) s.KeyUp(t + 3, VK_MENU);
     int focus = 0;
     bool checked = false;
+    HWND dialog = 0;
     s.At(t + 10, [&] {
+        dialog = Dialog();
         focus = FocusId();
         checked = IsDlgButtonChecked(Dialog(), 108) != 0;
         EndDialog(Dialog(), 0);
     });
     RunTaskWith(s, [] { RunDialog(1); });
     std::vector<WPARAM> buttons;
-    for (WPARAM id : CommandsOf(DlgLog().empty() ? 0 : DlgLog().front().hwnd))
+    for (WPARAM id : CommandsOf(dialog))
         if (id < 100 || id == 108 || id == 109) buttons.push_back(id);
     if (c.focusAfter) {
         EXPECT_EQ(focus, c.focusAfter);
@@ -161,7 +163,7 @@ TEST_P(DialogEnterAndEsc, EndsAsTheKeySays) {
     const EnterCase& c = GetParam();
     SCOPED_TRACE(c.what);
     Scenario s;
-    Handler() = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
         if (message == WM_INITDIALOG) c.init(hwnd);
         return std::nullopt;
     };
@@ -185,7 +187,7 @@ TEST_F(DialogKeysTest, EnterWithoutAnyDefaultGivesIdOk) {
     Scenario s;
     s.Key(100, VK_RETURN);
     WPARAM got = 0;
-    Handler() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
         if (message == WM_INITDIALOG) {
             EXPECT_EQ(SendMessage(hwnd, DM_GETDEFID, 0, 0), 0);
         }
@@ -230,7 +232,7 @@ TEST_P(DialogCloseCommand, IsCancelUnlessGreyed) {
     const bool greyed = std::get<0>(GetParam());
     const bool byKey = std::get<1>(GetParam());
     Scenario s;
-    Handler() = [greyed](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [greyed](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
         if (message == WM_INITDIALOG && greyed)
             EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
         return std::nullopt;
@@ -273,7 +275,7 @@ TEST_F(DialogKeysTest, AFloodOfKeysNeitherCrashesNorHangs) {
     const uint32_t escapeAt = t + 10;
     s.Key(escapeAt, VK_ESCAPE);
     // Enter on the focused Cancel button says IDCANCEL too: only the Escape at the end ends it.
-    Handler() = [escapeAt](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [escapeAt](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
         if (message == WM_COMMAND && wParam == IDCANCEL && GetTickCount() >= escapeAt) {
             EndDialog(hwnd, IDCANCEL);
             return TRUE;
@@ -306,7 +308,7 @@ TEST(DialogItems, GetDlgItemIntAcceptsOnlyPlainNumbers) {
         {"-32769", TRUE, 0, FALSE},    {"-", TRUE, 0, FALSE},         {"-5", TRUE, static_cast<UINT>(-5 & 0xFFFF), TRUE},
     };
     Templates().clear();
-    Handler() = nullptr;
+    testbody::Handle() = nullptr;
     Templates()[1] = Template({{"edit", 101, u"", WS_TABSTOP}});
     Scenario s;
     s.At(100, [&] {

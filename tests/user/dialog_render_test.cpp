@@ -29,7 +29,7 @@ std::string PngPath(const char* name) { return std::string(RUVA_BINARY_DIR) + "/
 
 TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
     Templates().clear();
-    Handler() = nullptr;
+    testbody::Handle() = nullptr;
     Templates()[1] = Template(kLook, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, u"Look", 190, 50);
     Scenario s(Small());
     s.At(100, [&] {
@@ -52,7 +52,7 @@ TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
 // mouse: the group box is transparent.
 TEST(DialogLook, ControlsInsideAGroupBoxShowAndTakeClicks) {
     Templates().clear();
-    Handler() = nullptr;
+    testbody::Handle() = nullptr;
     Templates()[1] = Template({{"button", 0xFFFF, u"Size", BS_GROUPBOX, 4, 4, 100, 60},
                                {"edit", 103, u"", WS_BORDER | WS_TABSTOP, 20, 20, 40, 12}},
                               WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, u"Look", 120, 80);
@@ -99,7 +99,7 @@ TEST(DialogLook, CaptionGreyWhileInactive) {
     Templates().clear();
     Templates()[1] = Template({{"button", IDOK, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 40, 14}},
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, u"Look", 190, 50);
-    Handler() = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
         if (message == WM_USER) {
             MessageBox(hwnd, "Over it.", "Box", MB_OK);
             return TRUE;

@@ -1,7 +1,7 @@
 // Stale handles fail harmlessly, and every object left alive is counted.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;

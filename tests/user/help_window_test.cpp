@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 #include "user/HelpWindow.h"
 #include "user/WindowManager.h"
 

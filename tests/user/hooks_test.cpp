@@ -1,7 +1,7 @@
 // The message-filter chain: installation order, passing on, discarding, removal.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;

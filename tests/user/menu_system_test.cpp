@@ -17,7 +17,7 @@ class SystemMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Templates().clear();
-        Handler() = nullptr;
+        testbody::Handle() = nullptr;
         Templates()[1] = Template({{"button", IDOK, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 40, 14},
                                    {"button", IDCANCEL, u"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 60, 10, 40, 14}});
     }
@@ -114,7 +114,7 @@ TEST_P(SystemMenuClose, ChoosingClose) {
     const CloseCase& c = GetParam();
     SCOPED_TRACE(c.what);
     Scenario s;
-    Handler() = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
         if (message == WM_INITDIALOG && c.greyed)
             EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
         return std::nullopt;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SystemMenuClose, ::testing::ValuesIn(kCloseCases
 TEST_F(SystemMenuTest, TheBoxOpensItAndAClickElsewhereClosesIt) {
     Scenario s;
     // The dialog moves to (100, 100): its box is inside the frame at the caption's left.
-    Handler() = [](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
         if (message == WM_INITDIALOG) {
             RECT r;
             GetWindowRect(hwnd, &r);

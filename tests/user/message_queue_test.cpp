@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drivers/headless/HeadlessDriver.h"
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 #include "task.h"
 
 using namespace testbody;
@@ -140,14 +140,14 @@ TEST(MessageQueue, AltAndF10AreSystemKeys) {
         Scenario s;
         for (uint16_t held : c.held) s.KeyDown(1, held);
         s.Key(5, c.key);
-        std::vector<Received> keys;
+        std::vector<MSG> keys;
         RunBody(s, [&] {
             RegisterRecorder();
             HWND w = Popup(0, 0, 10, 10);
             MSG msg;
             while (GetMessage(&msg, 0, WM_KEYDOWN, WM_SYSCHAR))
                 if (msg.wParam == c.key) {
-                    keys.push_back({msg.hwnd, msg.message, msg.wParam, msg.lParam});
+                    keys.push_back(msg);
                     if (keys.size() == 2) break;
                 }
             DestroyWindow(w);

@@ -1,7 +1,7 @@
 // The end of the session: every window goes, loops end, nothing hangs.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 #include "user/MessageQueue.h"
 
 using namespace testbody;
@@ -12,7 +12,7 @@ namespace {
 // A well-behaved window: releases what it holds on WM_DESTROY and quits.
 HDC heldDc = 0;
 LRESULT TidyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Log().push_back({hwnd, message, wParam, lParam});
+    Record(hwnd, message, wParam, lParam);
     switch (message) {
         case WM_CREATE:
             heldDc = GetDC(hwnd);

@@ -1,7 +1,7 @@
 // Timer periods, replacement, and the rule that timer messages never pile up.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;

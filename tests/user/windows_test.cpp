@@ -1,7 +1,7 @@
 // Classes and windows: creation, destruction, the default procedure, activation, geometry.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using namespace testbody;
 using platform::testing::Scenario;

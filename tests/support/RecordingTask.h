@@ -1,5 +1,7 @@
-// Test code run as the entry of a task on the headless driver, and a window class that
-// records what its windows receive. Header-only: each test folder links it as it needs.
+// Test code run as the entry of a task on the headless driver, and the one message log of
+// the tests: window and dialog procedures that record what their windows receive, with
+// the virtual time, and let a test answer any message. Header-only: each test folder
+// links it as it needs.
 #pragma once
 
 #include <functional>
@@ -27,6 +29,8 @@ struct Received {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+    uint32_t ms = 0;   // virtual time when it came
+    std::string text;  // of WM_COMMAND: the text of the control it names, as it was then
 };
 
 inline std::vector<Received>& Log() {
@@ -34,18 +38,47 @@ inline std::vector<Received>& Log() {
     return log;
 }
 
-// A handler that answers a message itself returns a value; nullopt leaves it to the default.
+inline std::string TextOf(HWND hwnd) {
+    std::vector<char> buffer(static_cast<size_t>(GetWindowTextLength(hwnd)) + 1);
+    GetWindowText(hwnd, buffer.data(), static_cast<int16_t>(buffer.size()));
+    return buffer.data();
+}
+
+// Adds a message to the log; for the procedures of a test's own.
+inline void Record(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::string text;
+    if (message == WM_COMMAND) text = TextOf(LOWORD(static_cast<DWORD>(lParam)));
+    Log().push_back({hwnd, message, wParam, lParam, GetTickCount(), std::move(text)});
+}
+
+// A test's answer to a message, given after it is recorded; nullopt leaves it to the
+// procedure's default.
 using Handler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
 inline Handler& Handle() {
     static Handler handler;
     return handler;
 }
 
+inline std::optional<LRESULT> Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Record(hwnd, message, wParam, lParam);
+    if (Handle()) return Handle()(hwnd, message, wParam, lParam);
+    return std::nullopt;
+}
+
 inline LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Log().push_back({hwnd, message, wParam, lParam});
-    if (Handle())
-        if (std::optional<LRESULT> result = Handle()(hwnd, message, wParam, lParam)) return *result;
+    if (std::optional<LRESULT> result = Answer(hwnd, message, wParam, lParam)) return *result;
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// By default a pressed button ends the dialog with its id.
+inline BOOL RecordingDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (std::optional<LRESULT> result = Answer(hwnd, message, wParam, lParam)) return static_cast<BOOL>(*result);
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && HIWORD(static_cast<DWORD>(lParam)) == BN_CLICKED) {
+        EndDialog(hwnd, static_cast<int16_t>(wParam));
+        return TRUE;
+    }
+    return FALSE;
 }
 
 constexpr HINSTANCE kInstance = 0x7E00;  // the instance every task of ours gets
@@ -77,6 +110,14 @@ inline std::vector<UINT> MessagesOf(HWND hwnd) {
     return out;
 }
 
+// What the log holds of one message, in order.
+inline std::vector<Received> Logged(UINT message) {
+    std::vector<Received> out;
+    for (const Received& r : Log())
+        if (r.message == message) out.push_back(r);
+    return out;
+}
+
 // Dispatches every message that waits now, without waiting for more.
 inline void Pump() {
     MSG msg;
@@ -87,8 +128,17 @@ inline void Pump() {
     }
 }
 
-// Runs body inside a task of the scenario (a module without resources). The body may use
-// ASSERT_: a failed one ends the task early.
+// Dispatches until the session ends.
+inline void Loop() {
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+// Runs body inside a task of the scenario with an empty log and no answers. The body may
+// use ASSERT_: a failed one ends the task early.
 inline int RunBody(platform::testing::Scenario& scenario, std::function<void()> body, const std::string& tail = "") {
     Body() = std::move(body);
     Log().clear();
