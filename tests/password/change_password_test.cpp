@@ -182,7 +182,7 @@ TEST(ChangePassword, OkStaysTheDefaultWhileAPasswordIsStored) {
     s.Key(t + 45, VK_TAB);
     s.Key(t + 50, VK_RETURN);
     s.At(t + 70, [] { EXPECT_EQ(ChangeDialog(), 0); });
-    CloseAll(s, t + 80);
+    s.Key(t + 80, VK_ESCAPE);  // the configuration dialog
     RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), "");
 }
@@ -215,7 +215,7 @@ TEST(ChangePassword, StoredPasswordInAnotherLetterCaseIsAccepted) {
         EXPECT_EQ(MessageBoxUp(), 0) << "no wrong-password box";
         EXPECT_EQ(ChangeDialog(), 0);
     });
-    CloseAll(s, t + 70);
+    s.Key(t + 70, VK_ESCAPE);  // the configuration dialog
     RunConfiguration(s);
     EXPECT_EQ(Stored("ScreenSaver", "Password"), EncodedText("new"));
 }

@@ -174,7 +174,7 @@ TEST_F(DialogBoxTest, NestedDialogs) {
 TEST_F(DialogBoxTest, FocusReturnsAfterAMessageBox) {
     Scenario s;
     int boxes = 0;
-    Handler() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+    testbody::Handle() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
         if (message != WM_COMMAND || wParam != IDOK) return std::nullopt;
         ++boxes;
         MessageBox(hwnd, "Note.", "Box", MB_OK);
