@@ -21,7 +21,6 @@ TEST_P(SettingsWriteFailure, ABoxSaysSoAndTheDialogStaysOpen) {
     ASSERT_EQ(profile.Error(), "");
     // A check runs only while the program runs: count them, so that an early end shows.
     int checks = 0;
-    bool ranAfterCancel = false;
     uint32_t t = ReplaceText(s, 100, "500");
     s.Key(t, VK_RETURN);
     s.At(t + 20, [&] {
@@ -36,10 +35,9 @@ TEST_P(SettingsWriteFailure, ABoxSaysSoAndTheDialogStaysOpen) {
         EXPECT_NE(ConfigDialog(), 0);
     });
     s.Key(t + 60, VK_ESCAPE);
-    s.At(t + 80, [&] { ranAfterCancel = true; });
     EXPECT_EQ(RunSaver(s, "/c"), 1);
     EXPECT_EQ(checks, 2);
-    EXPECT_FALSE(ranAfterCancel) << "Cancel ends the dialog and the program";
+    EXPECT_LE(s.Now(), t + 61) << "Cancel ends the dialog and the program";
     profile.ExpectUnchanged(s);
 }
 
