@@ -4,6 +4,7 @@
 
 #include "gdi/Colors.h"
 #include "gdi/Raster.h"
+#include "kernel/Current.h"
 #include "user/WindowManager.h"
 
 namespace platform {
@@ -45,17 +46,7 @@ constexpr size_t kMaxDirty = 16;
 
 }  // namespace
 
-Compositor& Compositor::Get() {
-    static Compositor compositor;
-    return compositor;
-}
-
-void Compositor::Reset(Driver& driver) {
-    driver_ = &driver;
-    desktop_ = Pixels{};
-    screen_ = Pixels{};
-    dirty_.clear();
-}
+Compositor& Compositor::Get() { return Current<Compositor>::Get(); }
 
 void Compositor::Start(Driver& driver) {
     driver_ = &driver;

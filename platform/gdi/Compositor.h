@@ -12,8 +12,6 @@ namespace platform {
 class Compositor {
 public:
     static Compositor& Get();
-    // Forgets the screen (boot); Start reads it from the driver once the driver runs.
-    void Reset(Driver& driver);
     void Start(Driver& driver);
     // The driver's screen changed size: keep what fits, show the rest as desktop.
     void Resize(int width, int height);

@@ -1,17 +1,13 @@
 #include "gdi/DcTable.h"
 
 #include "gdi/GdiObjects.h"
+#include "kernel/Current.h"
 #include "kernel/LiveObjects.h"
 #include "user/WindowManager.h"
 
 namespace platform {
 
-DcTable& DcTable::Get() {
-    static DcTable table;
-    return table;
-}
-
-void DcTable::Reset() { table_.Clear(); }
+DcTable& DcTable::Get() { return Current<DcTable>::Get(); }
 
 void Reselect(HGDIOBJ from, HGDIOBJ to) {
     if (GdiObject* o = GdiObjects::Get().Find(from)) --o->selected;

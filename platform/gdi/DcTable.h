@@ -10,7 +10,6 @@ namespace platform {
 class DcTable {
 public:
     static DcTable& Get();
-    void Reset();
 
     DeviceContext* Find(HDC dc) { return table_.Find(dc); }
     // A new context for the window (the desktop for 0) with the default objects selected;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kernel/Current.h"
+
 namespace platform {
 
 namespace {
@@ -37,10 +39,7 @@ int PointsToPixels(int points) {
     return points * 96 / 72;
 }
 
-FontResolver& FontResolver::Shared() {
-    static FontResolver resolver;
-    return resolver;
-}
+FontResolver& FontResolver::Shared() { return Current<FontResolver>::Get(); }
 
 std::shared_ptr<FontFace> FontResolver::Resolve(const std::string& family, int pixelSize,
                                                 int weight) {

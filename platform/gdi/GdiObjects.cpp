@@ -1,5 +1,6 @@
 #include "gdi/GdiObjects.h"
 
+#include "kernel/Current.h"
 #include "kernel/LiveObjects.h"
 
 namespace platform {
@@ -56,12 +57,9 @@ GdiObject MakeStock(int index) {
 
 }  // namespace
 
-GdiObjects& GdiObjects::Get() {
-    static GdiObjects objects;
-    return objects;
-}
+GdiObjects& GdiObjects::Get() { return Current<GdiObjects>::Get(); }
 
-void GdiObjects::Reset() {
+GdiObjects::GdiObjects() {
     table_.Clear();
     for (int i = 0; i < kStockCount; ++i) {
         GdiObject o = MakeStock(i);

@@ -29,7 +29,7 @@ struct GdiObject {
 class GdiObjects {
 public:
     static GdiObjects& Get();
-    void Reset();
+    GdiObjects();
 
     GdiObject* Find(HGDIOBJ handle) { return table_.Find(handle); }
     HGDIOBJ Stock(int16_t index) const;

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "kernel/Current.h"
+
 namespace platform {
 
-FarPointers& FarPointers::Get() {
-    static FarPointers pointers;
-    return pointers;
-}
-
-void FarPointers::Reset() {
-    mapped_.clear();
-    next_ = 0;
-}
+FarPointers& FarPointers::Get() { return Current<FarPointers>::Get(); }
 
 LPARAM FarPointers::Map(const void* address) {
     if (!address) return 0;

@@ -14,7 +14,6 @@ namespace platform {
 class FarPointers {
 public:
     static FarPointers& Get();
-    void Reset();
 
     LPARAM Map(const void* address);
     void Unmap(LPARAM token);

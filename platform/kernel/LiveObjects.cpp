@@ -1,5 +1,7 @@
 #include "kernel/LiveObjects.h"
 
+#include "kernel/Current.h"
+
 namespace platform {
 
 int LiveObjects::Total() const {
@@ -24,9 +26,6 @@ std::string LiveObjects::Describe() const {
     return text;
 }
 
-LiveObjects& Live() {
-    static LiveObjects live;
-    return live;
-}
+LiveObjects& Live() { return Current<LiveObjects>::Get(); }
 
 }  // namespace platform

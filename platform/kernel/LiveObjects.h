@@ -15,7 +15,7 @@ struct LiveObjects {
     std::string Describe() const;
 };
 
-// The running task's counts; reset at boot.
+// The running task's counts.
 LiveObjects& Live();
 
 }  // namespace platform

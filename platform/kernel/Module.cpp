@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "kernel/Current.h"
+
 namespace platform {
 
 namespace {
@@ -136,16 +138,13 @@ bool ParseModuleDefinition(const std::string& text, Module& module) {
     return true;
 }
 
-Module& CurrentModule() {
-    static Module module;
-    return module;
-}
+Module& CurrentModule() { return Current<Module>::Get(); }
 
-bool LoadModule(const ModuleImage& image) {
-    Module module;
-    if (!image.moduleDefinition || !ParseModuleDefinition(image.moduleDefinition, module)) return false;
-    if (image.resources && !module.resources.Load(image.resources, image.resourcesSize)) return false;
-    CurrentModule() = std::move(module);
+bool LoadModule(const ModuleImage& image, Module& module) {
+    Module loaded;
+    if (!image.moduleDefinition || !ParseModuleDefinition(image.moduleDefinition, loaded)) return false;
+    if (image.resources && !loaded.resources.Load(image.resources, image.resourcesSize)) return false;
+    module = std::move(loaded);
     return true;
 }
 

@@ -31,8 +31,10 @@ struct Module {
 // ordinal from 1 to 65535, or a name or ordinal exported twice.
 bool ParseModuleDefinition(const std::string& text, Module& module);
 
-// The module of the running task. LoadModule replaces it.
+// The module of the running task.
 Module& CurrentModule();
-bool LoadModule(const ModuleImage& image);
+// Reads the image into module; false, with module unchanged, when the image has no valid
+// definition or its resources are malformed.
+bool LoadModule(const ModuleImage& image, Module& module);
 
 }  // namespace platform

@@ -1,21 +1,12 @@
 #include "kernel/ProcInstances.h"
 
+#include "kernel/Current.h"
 #include "kernel/FaultInjection.h"
 #include "kernel/LiveObjects.h"
 
 namespace platform {
 
-ProcInstances& ProcInstances::Get() {
-    static ProcInstances instances;
-    return instances;
-}
-
-void ProcInstances::Reset() {
-    records_.clear();
-    live_.clear();
-    byFar_.clear();
-    nextFar_ = 0;
-}
+ProcInstances& ProcInstances::Get() { return Current<ProcInstances>::Get(); }
 
 FARPROC ProcInstances::Make(FARPROC target, HINSTANCE instance) {
     if (!target) return nullptr;

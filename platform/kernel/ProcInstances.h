@@ -22,7 +22,6 @@ public:
     };
 
     static ProcInstances& Get();
-    void Reset();
 
     FARPROC Make(FARPROC target, HINSTANCE instance);
     bool Free(FARPROC token);

@@ -13,18 +13,15 @@ constexpr HMODULE kPenServicesModule = 0x7F00;
 
 class TaskState {
 public:
+    explicit TaskState(Driver& driver) : driver(&driver) {}
     static TaskState& Get();
 
-    // The driver of the running task, or nullptr before boot.
-    Driver* driver = nullptr;
+    Driver* driver;
     HINSTANCE instance = kTaskInstance;
 };
 
-// The running task's driver. Only valid while a task runs (RunTask boots it).
+// The running task's driver. Only valid while a task runs (RunTask makes its services).
 Driver& CurrentDriver();
 bool TaskRunning();
-
-// Resets every service of the platform to its state at boot, on the given driver.
-void BootPlatform(Driver& driver);
 
 }  // namespace platform

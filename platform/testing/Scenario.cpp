@@ -19,6 +19,7 @@
 #include "gdi/Png.h"
 #include "kernel/FaultInjection.h"
 #include "kernel/TaskState.h"
+#include "task/RunTask.h"
 
 namespace platform::testing {
 namespace {
@@ -137,7 +138,6 @@ Scenario::Scenario(ScenarioOptions options)
 
 Scenario::~Scenario() {
     if (otherInstanceFd_ >= 0) close(otherInstanceFd_);
-    if (TaskState::Get().driver == driver_.get()) TaskState::Get().driver = nullptr;
     Faults() = FaultInjection{};
     std::error_code ignored;
     if (!windowsDir_.empty()) std::filesystem::remove_all(windowsDir_, ignored);
@@ -290,7 +290,7 @@ int Scenario::Run(TaskEntry entry, const ModuleImage& module, const std::string&
         std::abort();
     }
     driver_->SetEnd(options_.endMs);
-    int code = RunTask(*driver_, module, entry, commandTail);
+    int code = RunTask(*driver_, module, entry, commandTail, left_);
     std::vector<std::string> unrun = Unrun();
     if (!unrun.empty()) {
         std::string message = std::to_string(unrun.size()) + " of " + std::to_string(Scheduled()) +
@@ -306,7 +306,7 @@ uint32_t Scenario::Now() const { return driver_->NowMs(); }
 
 const Pixels& Scenario::Screen() const {
     // Inside the task, drawing of the current message is not presented yet: show it.
-    if (TaskState::Get().driver == driver_.get()) Compositor::Get().PresentDirty();
+    if (TaskRunning() && TaskState::Get().driver == driver_.get()) Compositor::Get().PresentDirty();
     return driver_->Presented();
 }
 
@@ -324,7 +324,7 @@ POINT Scenario::Cursor() const {
     return {static_cast<int16_t>(driver_->CursorX()), static_cast<int16_t>(driver_->CursorY())};
 }
 
-LiveObjects Scenario::Live() const { return platform::Live(); }
+LiveObjects Scenario::Live() const { return TaskRunning() ? platform::Live() : left_; }
 
 const std::vector<std::string>& Scenario::SoundRequests() const { return driver_->SoundRequests(); }
 const std::vector<std::string>& Scenario::HelpRequests() const { return driver_->HelpRequests(); }

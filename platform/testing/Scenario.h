@@ -121,6 +121,7 @@ private:
     int otherInstanceFd_ = -1;
     bool ran_ = false;
     uint32_t lastScriptedMs_ = 0;
+    LiveObjects left_;  // what the task left alive, once it ended
     int scriptX_, scriptY_;
     bool scriptShift_ = false;
 };

@@ -1,16 +1,12 @@
 #include "user/Activation.h"
 
 #include "gdi/Compositor.h"
+#include "kernel/Current.h"
 #include "user/WindowManager.h"
 
 namespace platform {
 
-Activation& Activation::Get() {
-    static Activation activation;
-    return activation;
-}
-
-void Activation::Reset() { *this = Activation{}; }
+Activation& Activation::Get() { return Current<Activation>::Get(); }
 
 HWND Activation::Activate(HWND hwnd, bool clicked) {
     WindowManager& wm = WindowManager::Get();

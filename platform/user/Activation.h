@@ -9,7 +9,6 @@ namespace platform {
 class Activation {
 public:
     static Activation& Get();
-    void Reset();
 
     HWND Active() const { return active_; }
     HWND Focus() const { return focus_; }

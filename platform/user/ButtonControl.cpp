@@ -1,28 +1,16 @@
 #include "user/ButtonControl.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
+#include "kernel/Current.h"
 #include "user/SystemControls.h"
 #include "user/WindowManager.h"
 
 namespace platform {
 namespace {
 
-struct ButtonState {
-    HFONT font = 0;
-    bool checked = false;
-    bool pushed = false;    // drawn pressed in: BM_SETSTATE, a held mouse button or Space
-    bool focused = false;
-    bool tracking = false;  // the mouse button went down on the button and is still held
-    bool spaceDown = false;
-};
-
-std::map<HWND, ButtonState>& States() {
-    static std::map<HWND, ButtonState> states;
-    return states;
-}
+ButtonStates& States() { return Current<ButtonStates>::Get(); }
 
 DWORD Kind(HWND hwnd) {
     Window* w = WindowManager::Get().Find(hwnd);

@@ -3,9 +3,23 @@
 // (BS_GROUPBOX, a titled frame that takes no input).
 #pragma once
 
+#include <map>
+
 #include "winapi.h"
 
 namespace platform {
+
+struct ButtonState {
+    HFONT font = 0;
+    bool checked = false;
+    bool pushed = false;    // drawn pressed in: BM_SETSTATE, a held mouse button or Space
+    bool focused = false;
+    bool tracking = false;  // the mouse button went down on the button and is still held
+    bool spaceDown = false;
+};
+
+// Each button window's state, for the task's life.
+using ButtonStates = std::map<HWND, ButtonState>;
 
 class ButtonControl {
 public:

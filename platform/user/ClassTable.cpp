@@ -1,5 +1,6 @@
 #include "user/ClassTable.h"
 
+#include "kernel/Current.h"
 #include "kernel/FaultInjection.h"
 #include "kernel/LiveObjects.h"
 
@@ -10,10 +11,7 @@ bool SameName(const std::string& a, LPCSTR b) { return lstrcmpi(a.c_str(), b) ==
 
 }  // namespace
 
-ClassTable& ClassTable::Get() {
-    static ClassTable table;
-    return table;
-}
+ClassTable& ClassTable::Get() { return Current<ClassTable>::Get(); }
 
 void ClassTable::Reset() { classes_.remove_if([](const WindowClass& c) { return !c.system; }); }
 

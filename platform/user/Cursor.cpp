@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "gdi/Compositor.h"
+#include "kernel/Current.h"
 #include "kernel/LiveObjects.h"
 #include "kernel/TaskState.h"
 #include "user/WindowManager.h"
 
 namespace platform {
 
-Cursor& Cursor::Get() {
-    static Cursor cursor;
-    return cursor;
-}
-
-void Cursor::Reset() { *this = Cursor{}; }
+Cursor& Cursor::Get() { return Current<Cursor>::Get(); }
 
 void Cursor::Start(Driver& driver) {
     int x = 0, y = 0;

@@ -14,7 +14,6 @@ constexpr HCURSOR kSystemCursorBase = 0x6001;
 class Cursor {
 public:
     static Cursor& Get();
-    void Reset();
     // Takes the position the driver starts with.
     void Start(Driver& driver);
 

@@ -1,11 +1,10 @@
 #include "user/DialogRecord.h"
 
+#include "kernel/Current.h"
+
 namespace platform {
 
-DialogTable& DialogTable::Get() {
-    static DialogTable table;
-    return table;
-}
+DialogTable& DialogTable::Get() { return Current<DialogTable>::Get(); }
 
 DialogRecord* DialogTable::Find(HWND dialog) {
     auto it = records_.find(dialog);

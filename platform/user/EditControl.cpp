@@ -1,10 +1,9 @@
 #include "user/EditControl.h"
 
-#include <map>
-
 #include "gdi/DcTable.h"
 #include "gdi/FontObjects.h"
 #include "gdi/TextMeasure.h"
+#include "kernel/Current.h"
 #include "user/EditBuffer.h"
 #include "user/SystemControls.h"
 #include "user/WindowManager.h"
@@ -16,19 +15,7 @@ namespace {
 constexpr int kMargin = 2;
 constexpr int kCaretRoom = 1;
 
-struct EditState {
-    EditBuffer buffer;
-    HFONT font = 0;
-    char passwordChar = 0;
-    bool focused = false;
-    bool tracking = false;
-    int scroll = 0;  // pixels of the shown text scrolled out at the left, to keep the caret in view
-};
-
-std::map<HWND, EditState>& States() {
-    static std::map<HWND, EditState> states;
-    return states;
-}
+EditStates& States() { return Current<EditStates>::Get(); }
 
 DWORD StyleOf(HWND hwnd) {
     Window* w = WindowManager::Get().Find(hwnd);

@@ -7,11 +7,25 @@
 // numbers they take.
 #pragma once
 
+#include <map>
 #include <string>
 
+#include "user/EditBuffer.h"
 #include "winapi.h"
 
 namespace platform {
+
+struct EditState {
+    EditBuffer buffer;
+    HFONT font = 0;
+    char passwordChar = 0;
+    bool focused = false;
+    bool tracking = false;
+    int scroll = 0;  // pixels of the shown text scrolled out at the left, to keep the caret in view
+};
+
+// Each edit window's state, for the task's life.
+using EditStates = std::map<HWND, EditState>;
 
 class EditControl {
 public:

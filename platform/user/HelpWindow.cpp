@@ -6,6 +6,7 @@
 #include "gdi/DcTable.h"
 #include "gdi/FontResolver.h"
 #include "gdi/TextPainter.h"
+#include "kernel/Current.h"
 #include "kernel/TaskState.h"
 #include "user/ClassTable.h"
 #include "user/WindowManager.h"
@@ -18,20 +19,12 @@ constexpr int kMargin = 10;                // around the text, in client pixels
 constexpr int kParagraphGap = 6;           // between paragraphs, besides the line spacing
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_BORDER;
 
-struct HelpState {
-    HWND hwnd = 0;
-    HelpTopic topic;
-};
-
-HelpState& State() {
-    static HelpState state;
-    return state;
-}
+HelpWindowState& State() { return Current<HelpWindowState>::Get(); }
 
 // The window we made earlier, if it still exists: a handle of an earlier task, or one
 // since reused by another window, does not count.
 HWND LiveWindow() {
-    HelpState& state = State();
+    HelpWindowState& state = State();
     Window* w = WindowManager::Get().Find(state.hwnd);
     if (!w || w->cls.name != HelpWindow::kClassName || w->destroying) state.hwnd = 0;
     return state.hwnd;
@@ -53,7 +46,7 @@ bool RegisterOnce(WNDPROC proc) {
 HWND HelpWindow::Current() { return LiveWindow(); }
 
 bool HelpWindow::Show(const HelpTopic& topic) {
-    HelpState& state = State();
+    HelpWindowState& state = State();
     if (HWND open = LiveWindow()) {
         state.topic = topic;
         SetWindowText(open, CaptionOf(topic).c_str());

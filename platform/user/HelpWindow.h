@@ -9,6 +9,12 @@
 
 namespace platform {
 
+// The task's help window and the topic it shows.
+struct HelpWindowState {
+    HWND hwnd = 0;
+    HelpTopic topic;
+};
+
 class HelpWindow {
 public:
     // Shows the topic, in the open help window if there is one, else in a new one that

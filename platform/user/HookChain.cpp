@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kernel/Current.h"
 #include "kernel/FarPointers.h"
 #include "kernel/LiveObjects.h"
 #include "kernel/ProcInstances.h"
@@ -14,15 +15,7 @@ constexpr int kMaxDepth = 64;
 
 }  // namespace
 
-HookChain& HookChain::Get() {
-    static HookChain chain;
-    return chain;
-}
-
-void HookChain::Reset() {
-    chain_.clear();
-    depth_ = 0;
-}
+HookChain& HookChain::Get() { return Current<HookChain>::Get(); }
 
 bool HookChain::Install(FARPROC filter, FARPROC& previous) {
     if (!ProcInstances::Get().Find(filter)) return false;

@@ -11,7 +11,6 @@ namespace platform {
 class HookChain {
 public:
     static HookChain& Get();
-    void Reset();
 
     // Installs a filter (a live procedure instance); returns the former head, or NULL.
     bool Install(FARPROC filter, FARPROC& previous);

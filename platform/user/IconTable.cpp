@@ -1,11 +1,10 @@
 #include "user/IconTable.h"
 
+#include "kernel/Current.h"
+
 namespace platform {
 
-IconTable& IconTable::Get() {
-    static IconTable table;
-    return table;
-}
+IconTable& IconTable::Get() { return Current<IconTable>::Get(); }
 
 HICON IconTable::Cached(uint32_t key) const {
     auto found = byKey_.find(key);

@@ -1,15 +1,11 @@
 #include "user/KeyState.h"
 
+#include "kernel/Current.h"
 #include "winapi.h"
 
 namespace platform {
 
-KeyState& KeyState::Get() {
-    static KeyState state;
-    return state;
-}
-
-void KeyState::Reset() { *this = KeyState{}; }
+KeyState& KeyState::Get() { return Current<KeyState>::Get(); }
 
 void KeyState::Press(uint16_t vk) {
     if (vk >= 256) return;

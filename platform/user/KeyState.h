@@ -8,7 +8,6 @@ namespace platform {
 class KeyState {
 public:
     static KeyState& Get();
-    void Reset();
 
     void Press(uint16_t vk);
     void Release(uint16_t vk);

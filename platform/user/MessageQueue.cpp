@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gdi/Compositor.h"
+#include "kernel/Current.h"
 #include "kernel/ProcInstances.h"
 #include "kernel/TaskState.h"
 #include "user/Cursor.h"
@@ -15,12 +16,7 @@ bool MessageFilter::AcceptsWindow(HWND window) const {
     return hwnd == 0 || window == hwnd || WindowManager::Get().IsAncestor(hwnd, window);
 }
 
-MessageQueue& MessageQueue::Get() {
-    static MessageQueue queue;
-    return queue;
-}
-
-void MessageQueue::Reset() { *this = MessageQueue{}; }
+MessageQueue& MessageQueue::Get() { return Current<MessageQueue>::Get(); }
 
 bool SessionEnding() { return MessageQueue::Get().SessionEnding(); }
 

@@ -22,7 +22,6 @@ struct MessageFilter {
 class MessageQueue {
 public:
     static MessageQueue& Get();
-    void Reset();
 
     // Fills msg with the next message that passes the filter. wait: block until there is
     // one (GetMessage); otherwise look once and give the driver a moment (PeekMessage).

@@ -1,18 +1,11 @@
 #include "user/RegisteredMessages.h"
 
+#include "kernel/Current.h"
 #include "kernel/FaultInjection.h"
 
 namespace platform {
 
-RegisteredMessages& RegisteredMessages::Get() {
-    static RegisteredMessages messages;
-    return messages;
-}
-
-void RegisteredMessages::Reset() {
-    numbers_.clear();
-    next_ = 0xC000;
-}
+RegisteredMessages& RegisteredMessages::Get() { return Current<RegisteredMessages>::Get(); }
 
 UINT RegisteredMessages::Register(const char* name) {
     if (!name || IS_INTRESOURCE(name) || !*name) return 0;

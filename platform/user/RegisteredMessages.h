@@ -12,7 +12,6 @@ namespace platform {
 class RegisteredMessages {
 public:
     static RegisteredMessages& Get();
-    void Reset();
     // 0 for an empty text or when the numbers are used up.
     UINT Register(const char* name);
 

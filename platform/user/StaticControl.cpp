@@ -1,24 +1,16 @@
 #include "user/StaticControl.h"
 
 #include <cstdlib>
-#include <map>
 #include <string>
 
+#include "kernel/Current.h"
 #include "user/SystemControls.h"
 #include "user/WindowManager.h"
 
 namespace platform {
 namespace {
 
-struct StaticState {
-    HFONT font = 0;
-    HICON icon = 0;
-};
-
-std::map<HWND, StaticState>& States() {
-    static std::map<HWND, StaticState> states;
-    return states;
-}
+StaticStates& States() { return Current<StaticStates>::Get(); }
 
 }  // namespace
 

@@ -4,9 +4,19 @@
 // control takes the icon's size, 32 x 32).
 #pragma once
 
+#include <map>
+
 #include "winapi.h"
 
 namespace platform {
+
+struct StaticState {
+    HFONT font = 0;
+    HICON icon = 0;
+};
+
+// Each static window's state, for the task's life.
+using StaticStates = std::map<HWND, StaticState>;
 
 class StaticControl {
 public:

@@ -1,13 +1,11 @@
 #include "user/SystemMenu.h"
 
+#include "kernel/Current.h"
 #include "user/WindowManager.h"
 
 namespace platform {
 
-SystemMenu& SystemMenu::Get() {
-    static SystemMenu menu;
-    return menu;
-}
+SystemMenu& SystemMenu::Get() { return Current<SystemMenu>::Get(); }
 
 std::vector<MenuItem> SystemMenu::DefaultItems(DWORD style) {
     // Windows of this system are neither minimised nor maximised, and only a thick frame

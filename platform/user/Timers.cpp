@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kernel/Current.h"
 #include "kernel/FaultInjection.h"
 #include "kernel/LiveObjects.h"
 #include "kernel/ProcInstances.h"
@@ -10,15 +11,7 @@
 
 namespace platform {
 
-Timers& Timers::Get() {
-    static Timers timers;
-    return timers;
-}
-
-void Timers::Reset() {
-    timers_.clear();
-    nextThreadTimer_ = 1;
-}
+Timers& Timers::Get() { return Current<Timers>::Get(); }
 
 UINT Timers::Set(HWND hwnd, UINT id, UINT elapse, FARPROC proc, uint32_t now) {
     if (hwnd && !WindowManager::Get().Find(hwnd)) return 0;

@@ -24,7 +24,6 @@ public:
     };
 
     static Timers& Get();
-    void Reset();
 
     // The value SetTimer returns: nonzero on success.
     UINT Set(HWND hwnd, UINT id, UINT elapse, FARPROC proc, uint32_t now);

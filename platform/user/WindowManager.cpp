@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
+#include "kernel/Current.h"
 #include "user/NonClient.h"
 
 namespace platform {
 
-WindowManager& WindowManager::Get() {
-    static WindowManager manager;
-    return manager;
-}
+WindowManager& WindowManager::Get() { return Current<WindowManager>::Get(); }
 
-void WindowManager::Reset() {
+WindowManager::WindowManager() {
     table_.Clear();
     topLevels_.clear();
     geometryVersion_ = 1;

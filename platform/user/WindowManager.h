@@ -13,7 +13,7 @@ namespace platform {
 class WindowManager {
 public:
     static WindowManager& Get();
-    void Reset();
+    WindowManager();
 
     Window* Find(HWND hwnd);
     // The live window that is not being torn down past WM_NCDESTROY.

@@ -11,17 +11,20 @@
 #include "kernel/DialogTemplateReader.h"
 #include "kernel/Module.h"
 #include "module_image.h"
+#include "task/Installed.h"
 #include "winapi.h"
 
 namespace {
 
 class EmbeddedModuleTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(platform::LoadModule(EmbeddedModule())); }
+    void SetUp() override { ASSERT_TRUE(platform::LoadModule(EmbeddedModule(), *module_)); }
+    // The current module, as a running task has it, without the rest of a task.
+    platform::Installed<platform::Module> module_;
 };
 
 TEST_F(EmbeddedModuleTest, HasTheSaversIdentity) {
-    const platform::Module& module = platform::CurrentModule();
+    const platform::Module& module = *module_;
     EXPECT_EQ(module.name, "RUVADIDAV");
     EXPECT_EQ(module.description, "SCRNSAVE :Ruvadidav");
     ASSERT_EQ(module.exports.size(), 7u);
@@ -69,7 +72,7 @@ double Share(const platform::IconImage& icon, uint32_t rgb) {
 }
 
 TEST_F(EmbeddedModuleTest, TheSpheresIconIsOpaqueWithItsColours) {
-    std::optional<platform::IconImage> icon = platform::CurrentModule().resources.Icon({100, {}});
+    std::optional<platform::IconImage> icon = module_->resources.Icon({100, {}});
     ASSERT_TRUE(icon);
     ASSERT_EQ(icon->width, 32);
     ASSERT_EQ(icon->height, 32);
@@ -81,7 +84,7 @@ TEST_F(EmbeddedModuleTest, TheSpheresIconIsOpaqueWithItsColours) {
 }
 
 TEST_F(EmbeddedModuleTest, TheMouseAndPenIconHasATransparentGround) {
-    std::optional<platform::IconImage> icon = platform::CurrentModule().resources.Icon({104, {}});
+    std::optional<platform::IconImage> icon = module_->resources.Icon({104, {}});
     ASSERT_TRUE(icon);
     ASSERT_EQ(icon->width, 32);
     int transparent = 0;
@@ -170,7 +173,7 @@ const DialogRow kDialogs[] = {
 TEST_F(EmbeddedModuleTest, EachDialogTemplateReadsBackAsDesigned) {
     for (const DialogRow& row : kDialogs) {
         SCOPED_TRACE(row.id);
-        std::optional<platform::DialogTemplate> d = platform::CurrentModule().resources.Dialog({row.id, {}});
+        std::optional<platform::DialogTemplate> d = module_->resources.Dialog({row.id, {}});
         ASSERT_TRUE(d);
         EXPECT_EQ(d->style, row.style);
         EXPECT_EQ(d->exStyle, 0u);
@@ -209,7 +212,7 @@ TEST_F(EmbeddedModuleTest, EachDialogTemplateReadsBackAsDesigned) {
 
 TEST_F(EmbeddedModuleTest, EveryCutShortCopyOfATemplateReadsAsNothing) {
     for (uint16_t id = 2000; id <= 2003; ++id) {
-        const std::vector<unsigned char>* bytes = platform::CurrentModule().resources.Bytes(5, {id, {}});
+        const std::vector<unsigned char>* bytes = module_->resources.Bytes(5, {id, {}});
         ASSERT_NE(bytes, nullptr);
         ASSERT_TRUE(platform::DialogTemplateReader::Read(bytes->data(), bytes->size()));
         for (size_t n = 0; n < bytes->size(); ++n)

@@ -22,7 +22,7 @@ class ResolveTable : public testing::TestWithParam<ResolveCase> {};
 
 TEST_P(ResolveTable, FindsTheMetricCompatibleFace) {
     const ResolveCase& c = GetParam();
-    auto face = FontResolver::Shared().ResolvePoints(c.family, 8, c.weight);
+    auto face = FontResolver().ResolvePoints(c.family, 8, c.weight);
     ASSERT_FALSE(face->IsMissing());
     EXPECT_EQ(face->Family(), c.expectedFamily);
     EXPECT_EQ(face->Style(), c.expectedStyle);
@@ -40,18 +40,18 @@ INSTANTIATE_TEST_SUITE_P(Text, ResolveTable,
                          });
 
 TEST(FontResolverTest, UnknownFamilyFallsBackToASansFace) {
-    auto face = FontResolver::Shared().ResolvePoints("No Such Family Anywhere", 8);
+    auto face = FontResolver().ResolvePoints("No Such Family Anywhere", 8);
     ASSERT_FALSE(face->IsMissing());
     EXPECT_EQ(face->Family(), "Liberation Sans");
     EXPECT_GT(face->Advance('A'), 0);
 }
 
 TEST(FontResolverTest, EmptyFamilyStillGivesAFace) {
-    EXPECT_FALSE(FontResolver::Shared().Resolve("", 11)->IsMissing());
+    EXPECT_FALSE(FontResolver().Resolve("", 11)->IsMissing());
 }
 
 TEST(FontResolverTest, SameRequestGivesTheCachedFaceOtherSizesDoNot) {
-    FontResolver& resolver = FontResolver::Shared();
+    FontResolver resolver;
     auto first = resolver.ResolvePoints("Arial", 8);
     EXPECT_EQ(first, resolver.ResolvePoints("ARIAL", 8));
     EXPECT_NE(first, resolver.ResolvePoints("Arial", 10));
@@ -60,7 +60,7 @@ TEST(FontResolverTest, SameRequestGivesTheCachedFaceOtherSizesDoNot) {
 
 TEST(FontResolverTest, AbsurdSizesAreClampedNotFatal) {
     for (int pixels : {-5, 0, 1, 1000, 100000}) {
-        auto face = FontResolver::Shared().Resolve("Arial", pixels);
+        auto face = FontResolver().Resolve("Arial", pixels);
         EXPECT_GE(face->PixelSize(), 1) << pixels;
         EXPECT_LE(face->PixelSize(), 1000) << pixels;
         EXPECT_GT(face->Metrics().height, 0) << pixels;
@@ -78,7 +78,7 @@ TEST(FontResolverTest, PointsToPixelsAt96Dpi) {
 // The classic 8-point dialog font: a 13-pixel cell with the baseline 10 below its top, and
 // dialog base units of 6 by 13.
 TEST(FontFaceTest, EightPointDialogFontMetrics) {
-    auto face = FontResolver::Shared().ResolvePoints("MS Sans Serif", 8);
+    auto face = FontResolver().ResolvePoints("MS Sans Serif", 8);
     const FontMetrics& m = face->Metrics();
     EXPECT_EQ(m.ascent, 10);
     EXPECT_EQ(m.descent, 3);
@@ -91,7 +91,7 @@ TEST(FontFaceTest, EightPointDialogFontMetrics) {
 }
 
 TEST(FontFaceTest, ExtentAddsAdvancesAndCountsAmpersands) {
-    auto face = FontResolver::Shared().ResolvePoints("Arial", 8);
+    auto face = FontResolver().ResolvePoints("Arial", 8);
     const TextSize ok = TextExtent(*face, "OK");
     EXPECT_EQ(ok.width, face->Advance('O') + face->Advance('K'));
     EXPECT_EQ(ok.height, face->Metrics().height);
@@ -116,7 +116,7 @@ TEST(FontFaceTest, MissingFaceHasSaneMetricsAndNoInk) {
 }
 
 TEST(FontFaceTest, ControlBytesTakeNoRoomPrintableOnesDo) {
-    auto face = FontResolver::Shared().ResolvePoints("Arial", 8);
+    auto face = FontResolver().ResolvePoints("Arial", 8);
     for (int b = 0; b < 256; ++b) {
         const Glyph& glyph = face->GlyphOf(static_cast<uint8_t>(b));
         ASSERT_EQ(glyph.coverage.size(), static_cast<size_t>(glyph.width) * glyph.rows) << b;

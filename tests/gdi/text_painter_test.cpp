@@ -23,7 +23,7 @@ protected:
         surface.width = 120;
         surface.height = 60;
         surface.data.assign(static_cast<size_t>(surface.width) * surface.height, kGround);
-        face = FontResolver::Shared().ResolvePoints("MS Sans Serif", 8);
+        face = FontResolver().ResolvePoints("MS Sans Serif", 8);
         ASSERT_FALSE(face->IsMissing());
     }
 

@@ -74,14 +74,15 @@ TEST(ModuleDefinition, RefusesWhatIsMalformed) {
     }
 }
 
-TEST(ModuleDefinition, LoadModuleReplacesTheCurrentModuleOnlyOnSuccess) {
-    ASSERT_TRUE(platform::LoadModule({nullptr, 0, "NAME FIRST\n"}));
-    EXPECT_EQ(platform::CurrentModule().name, "FIRST");
+TEST(ModuleDefinition, LoadModuleReplacesTheModuleOnlyOnSuccess) {
+    Module module;
+    ASSERT_TRUE(platform::LoadModule({nullptr, 0, "NAME FIRST\n"}, module));
+    EXPECT_EQ(module.name, "FIRST");
     const unsigned char garbage[] = {1, 2, 3};
-    EXPECT_FALSE(platform::LoadModule({garbage, sizeof garbage, "NAME SECOND\n"}));
-    EXPECT_FALSE(platform::LoadModule({nullptr, 0, "DESCRIPTION 'no name'\n"}));
-    EXPECT_FALSE(platform::LoadModule({nullptr, 0, nullptr}));
-    EXPECT_EQ(platform::CurrentModule().name, "FIRST");
+    EXPECT_FALSE(platform::LoadModule({garbage, sizeof garbage, "NAME SECOND\n"}, module));
+    EXPECT_FALSE(platform::LoadModule({nullptr, 0, "DESCRIPTION 'no name'\n"}, module));
+    EXPECT_FALSE(platform::LoadModule({nullptr, 0, nullptr}, module));
+    EXPECT_EQ(module.name, "FIRST");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kernel/Module.h"
 #include "kernel/Resources.h"
 #include "res_builder.h"
+#include "task/Installed.h"
 #include "winapi.h"
 
 namespace {
@@ -52,9 +53,11 @@ protected:
         std::vector<std::u16string> block(16);
         block[8] = u"PWProtected";
         res_ = ResFile().Add(kString, 63, StringBlock(block)).bytes();
-        ASSERT_TRUE(platform::LoadModule({res_.data(), res_.size(), "NAME TEST\n"}));
+        ASSERT_TRUE(platform::LoadModule({res_.data(), res_.size(), "NAME TEST\n"}, *module_));
     }
     std::vector<uint8_t> res_;
+    // The current module, as a running task has it, without the rest of a task.
+    platform::Installed<platform::Module> module_;
 };
 
 TEST_F(LoadStringTest, CopiesAtMostTheBufferLessOneByte) {

@@ -1,6 +1,8 @@
 // The system's icons, LoadIcon and DrawIcon with its transparent pixels.
 #include <gtest/gtest.h>
 
+#include "gdi/FontResolver.h"
+#include "task/Installed.h"
 #include "user/SystemIcons.h"
 #include "user/edit_host.h"
 
@@ -28,6 +30,7 @@ TEST(Icons, SystemIconsAreSharedAndNotCounted) {
 }
 
 TEST(Icons, EachSystemIconIsAFullPictureWithTransparentCorners) {
+    platform::Installed<platform::FontResolver> fonts;  // the marks on the icons are glyphs
     const WORD ids[] = {32512, 32513, 32514, 32515, 32516};
     for (WORD id : ids) {
         SCOPED_TRACE(id);

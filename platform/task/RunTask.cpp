@@ -1,15 +1,11 @@
-// Start-up of a task: boot, module, instance lock, driver, entry.
-#include <string>
+// Start-up of a task: its services, the instance lock, the driver, the entry.
+#include "task/RunTask.h"
+
 #include <vector>
 
-#include "gdi/Compositor.h"
 #include "kernel/FaultInjection.h"
 #include "kernel/InstanceLock.h"
-#include "kernel/Module.h"
-#include "kernel/TaskState.h"
-#include "user/ClassTable.h"
-#include "user/Cursor.h"
-#include "task.h"
+#include "task/TaskServices.h"
 
 namespace platform {
 namespace {
@@ -31,11 +27,9 @@ std::string CommandTail(int argc, char** argv) {
     return tail;
 }
 
-int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail) {
-    BootPlatform(driver);
-    // A module without resources or definition (as platform tests run) stays nameless;
-    // that is no reason to refuse the task.
-    LoadModule(module);
+int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail,
+            LiveObjects& left) {
+    TaskServices services(driver, module);
 
     InstanceLock lock;
     const std::string& lockPath = Faults().instanceLockPath;
@@ -52,7 +46,13 @@ int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const st
 
     Compositor::Get().PresentDirty();
     ClassTable::Get().ReleaseTaskClasses();
+    left = Live();
     return result;
+}
+
+int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail) {
+    LiveObjects left;
+    return RunTask(driver, module, entry, commandTail, left);
 }
 
 }  // namespace platform
