@@ -23,6 +23,16 @@ if found "$include"'(SDL|X11)' $saver_dirs; then echo "saver code includes SDL o
 if found "$include"'([^">]*/)?((framework|password|saver|controls|resources)/|(Frame|Password|Saver|SpinControl|ids)\.h[">])' platform; then
     echo "platform code includes saver headers"; bad=1
 fi
+# Inside the platform, kernel/ is the bottom layer: of the others it sees only the driver
+# interface. The task's services stand above every layer, so no layer includes them.
+if found "$include"'([^">]*/)?(user|gdi|mmsystem|task|testing|drivers)/' platform/kernel |
+    grep -vE ':[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]*/)?drivers/Driver\.h[">]'; then
+    echo "platform/kernel includes a layer above it"; bad=1
+fi
+if found "$include"'([^">]*/)?(task|testing)/' platform/kernel platform/user platform/gdi platform/mmsystem \
+    platform/drivers; then
+    echo "a platform layer includes the task's services or the test harness"; bad=1
+fi
 # Only the SDL driver talks to SDL; every other source folder is searched.
 others=$(ls -d */ | grep -vxE 'build.*/' | tr -d /)
 if found "$include"'SDL' $others | grep -v '^platform/drivers/sdl/'; then
