@@ -25,7 +25,7 @@ void MessageQueue::Reset() { *this = MessageQueue{}; }
 bool SessionEnding() { return MessageQueue::Get().SessionEnding(); }
 
 MSG MessageQueue::Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
-    return MSG{hwnd, message, wParam, lParam, CurrentDriver().NowMs(), Cursor::Get().Position()};
+    return MSG{hwnd, message, wParam, lParam, static_cast<DWORD>(CurrentDriver().NowMs()), Cursor::Get().Position()};
 }
 
 void MessageQueue::Post(const MSG& msg) { posted_.push_back(msg); }
@@ -157,7 +157,7 @@ bool MessageQueue::MakePaint(MSG& msg, const MessageFilter& filter) {
 
 bool MessageQueue::MakeTimer(MSG& msg, const MessageFilter& filter, bool remove) {
     if (!filter.AcceptsMessage(WM_TIMER)) return false;
-    uint32_t now = CurrentDriver().NowMs();
+    uint64_t now = CurrentDriver().NowMs();
     Timers::Timer* t = Timers::Get().Due(now, [&filter](HWND h) { return filter.AcceptsWindow(h); });
     if (!t) return false;
     const ProcInstances::Record* record = ProcInstances::Get().Find(t->proc);
@@ -214,12 +214,12 @@ bool MessageQueue::Fetch(MSG& msg, const MessageFilter& filter, bool remove, boo
         // Nothing waits: show what was drawn, then sleep in the driver until input comes
         // or the next timer is due. PeekMessage gives the driver one millisecond.
         Compositor::Get().PresentDirty();
-        uint32_t now = driver.NowMs();
-        uint32_t deadline = now + 1;
+        uint64_t now = driver.NowMs();
+        uint64_t deadline = now + 1;
         if (wait)
             deadline = filter.AcceptsMessage(WM_TIMER)
                            ? Timers::Get().NextDeadline([&filter](HWND h) { return filter.AcceptsWindow(h); })
-                           : UINT32_MAX;
+                           : Driver::kNoDeadline;
         InputEvent event;
         driverIdle = !driver.WaitEvent(deadline, event);
         if (!driverIdle) Receive(event);

@@ -13,7 +13,7 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options)
 
 void HeadlessDriver::Script(const InputEvent& event) { script_.emplace(event.timeMs, Item{event, nullptr}); }
 
-void HeadlessDriver::ScriptAction(uint32_t atMs, std::function<void()> action) {
+void HeadlessDriver::ScriptAction(uint64_t atMs, std::function<void()> action) {
     Item item;
     item.event.timeMs = atMs;
     item.action = std::move(action);
@@ -32,9 +32,11 @@ void HeadlessDriver::ScreenSize(int& width, int& height) {
 
 Pixels HeadlessDriver::InitialPicture() { return options_.desktop; }
 
-int64_t HeadlessDriver::CalendarTime() { return options_.calendarTime + (now_ - options_.startMs) / 1000; }
+int64_t HeadlessDriver::CalendarTime() {
+    return options_.calendarTime + static_cast<int64_t>((now_ - options_.startMs) / 1000);
+}
 
-bool HeadlessDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
+bool HeadlessDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
     // Once ended, the session stays ended: every wait says so at once.
     if (ended_) {
         event = InputEvent{};
@@ -42,7 +44,7 @@ bool HeadlessDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
         event.timeMs = now_;
         return true;
     }
-    uint32_t until = std::max(deadlineMs, now_);
+    uint64_t until = std::max(deadlineMs, now_);
     if (!script_.empty() && script_.begin()->first <= until && script_.begin()->first <= options_.endMs) {
         now_ = std::max(now_, script_.begin()->first);
         // Popped before it runs: an action may itself wait for events (a nested loop).
@@ -63,7 +65,7 @@ bool HeadlessDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
     }
     // Nothing more will come before the end: a wait without deadline ends the session
     // rather than wait forever.
-    if (options_.endMs <= until || (deadlineMs == UINT32_MAX && script_.empty())) {
+    if (options_.endMs <= until || (deadlineMs == kNoDeadline && script_.empty())) {
         now_ = std::max(now_, std::min(options_.endMs, until));
         ended_ = true;
         event = InputEvent{};
