@@ -12,6 +12,7 @@ namespace platform {
 struct ModuleExport {
     std::string name;
     uint16_t ordinal = 0;
+    FARPROC address = nullptr;  // from the image's table of exports; null when it has none
 };
 
 struct Module {
@@ -34,5 +35,9 @@ bool ParseModuleDefinition(const std::string& text, Module& module);
 // The module of the running task. LoadModule replaces it.
 Module& CurrentModule();
 bool LoadModule(const ModuleImage& image);
+// The address of an export of the current module, by name (in any case) or by ordinal;
+// nullptr when it exports no such procedure.
+FARPROC FindExport(const char* name);
+FARPROC FindExport(uint16_t ordinal);
 
 }  // namespace platform
