@@ -145,11 +145,19 @@ bool MessageQueue::TakeInput(MSG& msg, const MessageFilter& filter, bool remove)
 bool MessageQueue::MakePaint(MSG& msg, const MessageFilter& filter) {
     if (!filter.AcceptsMessage(WM_PAINT)) return false;
     WindowManager& wm = WindowManager::Get();
+    // Parents come before their children, so a child's frame is drawn after the parent's
+    // paint that covers it: with the child's own paint (BeginPaint), or alone when only the
+    // frame needs it.
     for (HWND hwnd : wm.AllWindows()) {
         Window* w = wm.Find(hwnd);
-        if (w && w->updatePending && wm.IsShowing(hwnd) && filter.AcceptsWindow(hwnd)) {
+        if (!w || !wm.IsShowing(hwnd) || !filter.AcceptsWindow(hwnd)) continue;
+        if (w->updatePending) {
             msg = Stamp(hwnd, WM_PAINT, 0, 0);
             return true;
+        }
+        if (w->framePending) {
+            w->framePending = false;
+            SendMessage(hwnd, WM_NCPAINT, 0, 0);
         }
     }
     return false;
