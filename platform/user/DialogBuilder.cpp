@@ -69,9 +69,10 @@ HWND DialogBuilder::Create(const DialogTemplate& dialog, HINSTANCE instance, HWN
     WindowManager& wm = WindowManager::Get();
     if (!ClassesKnown(dialog, instance)) return 0;
 
-    // Without a font of its own a dialog uses the system font's look: bold sans serif.
+    // The classic dialog manager makes a template's font bold; without a font of its own a
+    // dialog uses the system font's look, bold sans serif too.
     HFONT font = (dialog.style & DS_SETFONT) && !dialog.faceName.empty()
-                     ? CreateFontObject(dialog.faceName, dialog.pointSize, kFontWeightNormal)
+                     ? CreateFontObject(dialog.faceName, dialog.pointSize, kFontWeightBold)
                      : CreateFontObject("MS Sans Serif", 8, kFontWeightBold);
     BaseUnits base = DialogBaseUnits(FaceOfFont(font));
     Units u = pixels ? Units{} : Units{std::max(base.baseX, 1), std::max(base.baseY, 1)};

@@ -2,6 +2,8 @@
 // caption and system-menu box. The pictures are written next to the build for a look.
 #include <gtest/gtest.h>
 
+#include "gdi/FontObjects.h"
+#include "gdi/FontResolver.h"
 #include "user/WindowManager.h"
 #include "user/dialog_fixture.h"
 
@@ -27,6 +29,29 @@ platform::testing::ScenarioOptions Small() {
 
 std::string PngPath(const char* name) { return std::string(RUVA_BINARY_DIR) + "/" + name; }
 
+// The black pixels of the screen inside a rectangle.
+int Ink(const Scenario& s, const RECT& r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += s.ScreenPixel(x, y) == 0;
+    return n;
+}
+
+// The black pixels of a text drawn on the desktop at (0, 400) in the template's font at a weight.
+int InkOfText(const Scenario& s, const char* text, int weight) {
+    HDC dc = GetDC(0);
+    RECT area{0, 400, 200, 430};
+    FillRect(dc, &area, static_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    HFONT font = platform::CreateFontObject("MS Sans Serif", 8, weight);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, text, -1, &area, DT_LEFT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(0, dc);
+    return Ink(s, area);
+}
+
 TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
     Templates().clear();
     Handler() = nullptr;
@@ -36,13 +61,26 @@ TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
         RECT r;
         GetWindowRect(Dialog("Look"), &r);
         EXPECT_EQ(s.ScreenPixel(r.left, r.top), 0x000000u) << "the outer line";
-        EXPECT_EQ(s.ScreenPixel(r.left + 2, r.top + 40), 0xC0C0C0u) << "the frame between the lines";
+        EXPECT_EQ(s.ScreenPixel(r.left + 2, r.top + 40), 0x000080u) << "the band between the lines: the active caption's";
         EXPECT_EQ(s.ScreenPixel(r.left + 4, r.top + 40), 0x000000u) << "the inner line";
         EXPECT_EQ(s.ScreenPixel(r.right - 8, r.top + 7), 0x000080u) << "the active caption";
         EXPECT_EQ(s.ScreenPixel(r.left + 6, r.top + 6), 0xC0C0C0u) << "the system-menu box";
         EXPECT_EQ(s.ScreenPixel(r.left + 23, r.top + 12), 0x000000u) << "the line right of the box";
         EXPECT_EQ(s.ScreenPixel(r.left + 7, r.bottom - 7), 0xC0C0C0u) << "the grey client area";
         EXPECT_TRUE(s.SavePng(PngPath("dialog_look.png")));
+        // The template's font comes out bold: the label has the ink of the bold face.
+        HWND label = 0;
+        for (HWND child : platform::WindowManager::Get().Find(Dialog("Look"))->children) {
+            char name[16];
+            GetClassName(child, name, sizeof name);
+            if (std::string(name) == "static") label = child;
+        }
+        ASSERT_NE(label, 0);
+        RECT l;
+        GetWindowRect(label, &l);
+        const int shown = Ink(s, l);
+        EXPECT_EQ(shown, InkOfText(s, "&Password:", platform::kFontWeightBold)) << "bold";
+        EXPECT_GT(shown, InkOfText(s, "&Password:", platform::kFontWeightNormal)) << "not the normal weight";
         EndDialog(Dialog("Look"), 0);
     });
     RunTaskWith(s, [] { RunDialog(1); });
@@ -94,8 +132,9 @@ namespace {
 using namespace dlgtest;
 using platform::testing::Scenario;
 
-// The caption goes grey while a message box of the dialog is active, and blue again after.
-TEST(DialogLook, CaptionGreyWhileInactive) {
+// While a message box of the dialog is active, the dialog's caption and frame band take the
+// inactive caption's white, and the navy again after.
+TEST(DialogLook, CaptionAndBandInactiveWhileABoxIsActive) {
     Templates().clear();
     Templates()[1] = Template({{"button", IDOK, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 40, 14}},
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, u"Look", 190, 50);
@@ -108,24 +147,37 @@ TEST(DialogLook, CaptionGreyWhileInactive) {
         return std::nullopt;
     };
     Scenario s;
-    uint32_t captionWhileBox = 0, captionAfter = 0, boxCaption = 0;
+    uint32_t captionWhileBox = 0, bandWhileBox = 0, captionAfter = 0, bandAfter = 0, boxCaption = 0, boxBand = 0;
     auto captionOf = [&](HWND hwnd) {
         RECT r;
         GetWindowRect(hwnd, &r);
         return s.ScreenPixel(r.right - 8, r.top + 7);
     };
+    auto bandOf = [&](HWND hwnd) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        return s.ScreenPixel(r.left + 2, r.bottom - 10);
+    };
     s.At(100, [] { PostMessage(Dialog("Look"), WM_USER, 0, 0); });
     s.At(150, [&] {
         captionWhileBox = captionOf(Dialog("Look"));
+        bandWhileBox = bandOf(Dialog("Look"));
         boxCaption = captionOf(FindWindow("#32770", "Box"));
+        boxBand = bandOf(FindWindow("#32770", "Box"));
     });
     s.Key(200, VK_RETURN);
-    s.At(250, [&] { captionAfter = captionOf(Dialog("Look")); });
+    s.At(250, [&] {
+        captionAfter = captionOf(Dialog("Look"));
+        bandAfter = bandOf(Dialog("Look"));
+    });
     s.Key(300, VK_ESCAPE);
     RunTaskWith(s, [] { RunDialog(1); });
-    EXPECT_EQ(captionWhileBox, 0xC0C0C0u);
+    EXPECT_EQ(captionWhileBox, 0xFFFFFFu);
+    EXPECT_EQ(bandWhileBox, 0xFFFFFFu);
     EXPECT_EQ(boxCaption, 0x000080u);
+    EXPECT_EQ(boxBand, 0x000080u);
     EXPECT_EQ(captionAfter, 0x000080u);
+    EXPECT_EQ(bandAfter, 0x000080u);
 }
 
 }  // namespace
