@@ -69,10 +69,12 @@ HWND DialogBuilder::Create(const DialogTemplate& dialog, HINSTANCE instance, HWN
     WindowManager& wm = WindowManager::Get();
     if (!ClassesKnown(dialog, instance)) return 0;
 
-    // The classic dialog manager makes a template's font bold; without a font of its own a
-    // dialog uses the system font's look, bold sans serif too.
+    // Without a font of its own a dialog uses the system font's look: bold sans serif. A
+    // template's font stays at its normal weight: the bold face we have at the size of the
+    // classic base units runs about a tenth wider than the one the templates were laid out
+    // for, and labels would no longer fit their boxes.
     HFONT font = (dialog.style & DS_SETFONT) && !dialog.faceName.empty()
-                     ? CreateFontObject(dialog.faceName, dialog.pointSize, kFontWeightBold)
+                     ? CreateFontObject(dialog.faceName, dialog.pointSize, kFontWeightNormal)
                      : CreateFontObject("MS Sans Serif", 8, kFontWeightBold);
     BaseUnits base = DialogBaseUnits(FaceOfFont(font));
     Units u = pixels ? Units{} : Units{std::max(base.baseX, 1), std::max(base.baseY, 1)};

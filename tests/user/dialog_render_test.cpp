@@ -2,8 +2,6 @@
 // caption and system-menu box. The pictures are written next to the build for a look.
 #include <gtest/gtest.h>
 
-#include "gdi/FontObjects.h"
-#include "gdi/FontResolver.h"
 #include "user/WindowManager.h"
 #include "user/dialog_fixture.h"
 
@@ -29,29 +27,6 @@ platform::testing::ScenarioOptions Small() {
 
 std::string PngPath(const char* name) { return std::string(RUVA_BINARY_DIR) + "/" + name; }
 
-// The black pixels of the screen inside a rectangle.
-int Ink(const Scenario& s, const RECT& r) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) n += s.ScreenPixel(x, y) == 0;
-    return n;
-}
-
-// The black pixels of a text drawn on the desktop at (0, 400) in the template's font at a weight.
-int InkOfText(const Scenario& s, const char* text, int weight) {
-    HDC dc = GetDC(0);
-    RECT area{0, 400, 200, 430};
-    FillRect(dc, &area, static_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    HFONT font = platform::CreateFontObject("MS Sans Serif", 8, weight);
-    HGDIOBJ old = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, text, -1, &area, DT_LEFT | DT_SINGLELINE);
-    SelectObject(dc, old);
-    DeleteObject(font);
-    ReleaseDC(0, dc);
-    return Ink(s, area);
-}
-
 TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
     Templates().clear();
     Handler() = nullptr;
@@ -68,19 +43,6 @@ TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
         EXPECT_EQ(s.ScreenPixel(r.left + 23, r.top + 12), 0x000000u) << "the line right of the box";
         EXPECT_EQ(s.ScreenPixel(r.left + 7, r.bottom - 7), 0xC0C0C0u) << "the grey client area";
         EXPECT_TRUE(s.SavePng(PngPath("dialog_look.png")));
-        // The template's font comes out bold: the label has the ink of the bold face.
-        HWND label = 0;
-        for (HWND child : platform::WindowManager::Get().Find(Dialog("Look"))->children) {
-            char name[16];
-            GetClassName(child, name, sizeof name);
-            if (std::string(name) == "static") label = child;
-        }
-        ASSERT_NE(label, 0);
-        RECT l;
-        GetWindowRect(label, &l);
-        const int shown = Ink(s, l);
-        EXPECT_EQ(shown, InkOfText(s, "&Password:", platform::kFontWeightBold)) << "bold";
-        EXPECT_GT(shown, InkOfText(s, "&Password:", platform::kFontWeightNormal)) << "not the normal weight";
         EndDialog(Dialog("Look"), 0);
     });
     RunTaskWith(s, [] { RunDialog(1); });
