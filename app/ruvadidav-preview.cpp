@@ -24,7 +24,7 @@ namespace {
 const char* kUsage =
     "usage: ruvadidav-preview [options] [command line...]\n"
     "Runs the saver (command line \"/s\" unless given) in virtual time and writes the screen as PNG.\n"
-    "  --size WxH       screen size (default 1024x768)\n"
+    "  --size WxH       screen size (default 1024x768; each side at most 32567)\n"
     "  --ms N           virtual milliseconds to run (default 10000)\n"
     "  --time T         calendar time, seconds since 1970 (default now)\n"
     "  --desktop FILE   PNG picture of the screen before the saver starts\n"
@@ -51,12 +51,16 @@ bool ParseNumber(const std::string& text, long long low, long long high, long lo
     return true;
 }
 
+// Screen coordinates are 16-bit signed, and the painter adds a sphere's radius (201 at
+// most) to a centre on the screen's last column or row: past this the sum wraps and the
+// sphere comes out wrong.
+constexpr long long kLargestSide = 32767 - 201 + 1;
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     size_t x = text.find('x');
     long long w = 0, h = 0;
-    // Screen coordinates are 16-bit signed: nothing wider than 32767 fits.
-    if (x == std::string::npos || !ParseNumber(text.substr(0, x), 1, 32767, w) ||
-        !ParseNumber(text.substr(x + 1), 1, 32767, h))
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), 1, kLargestSide, w) ||
+        !ParseNumber(text.substr(x + 1), 1, kLargestSide, h))
         return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
@@ -143,7 +147,7 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (arg == "--size") {
-            if (!value(v) || !ParseSize(v, options.width, options.height)) return Fail("bad --size (want WxH, each 1 to 32767)");
+            if (!value(v) || !ParseSize(v, options.width, options.height)) return Fail("bad --size (want WxH, each 1 to " + std::to_string(kLargestSide) + ", which 16-bit coordinates hold)");
         } else if (arg == "--ms") {
             if (!value(v) || !ParseNumber(v, 0, UINT32_MAX - 1, ms)) return Fail("bad --ms (want 0 or more milliseconds)");
         } else if (arg == "--time") {

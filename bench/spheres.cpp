@@ -32,7 +32,9 @@ const int kRadii[] = {6, 50, 201};
 
 uint32_t DiscColour(int k) { return static_cast<uint32_t>(k * 0x010305) & 0x00FFFFFFu; }
 
-platform::ScreenRect DiscBox(int k) { return {kCentreX - k, kCentreY - k, kCentreX + k, kCentreY + k}; }
+// The pixels the drawing calls fill for Ellipse(x - k, y - k, x + k, y + k) with the null
+// pen: one less in width and height than the box.
+platform::ScreenRect DiscBox(int k) { return {kCentreX - k, kCentreY - k, kCentreX + k - 1, kCentreY + k - 1}; }
 
 platform::Pixels Surface() {
     platform::Pixels p;
@@ -62,9 +64,9 @@ void Cairo(benchmark::State& state) {
         for (int k = r; k >= 1; --k) {
             const uint32_t c = DiscColour(k);
             cairo_set_source_rgb(cr, (c >> 16 & 255) / 255.0, (c >> 8 & 255) / 255.0, (c & 255) / 255.0);
-            // The disc of the box [x - k, x + k): pixel corners at whole numbers, so the centre
-            // of the box is the point (x, y) itself.
-            cairo_arc(cr, kCentreX, kCentreY, k, 0, 2 * 3.14159265358979323846);
+            // The disc of the box [x - k, x + k - 1): pixel corners at whole numbers, so the
+            // centre of the box lies half a pixel up and left of (x, y).
+            cairo_arc(cr, kCentreX - 0.5, kCentreY - 0.5, k - 0.5, 0, 2 * 3.14159265358979323846);
             cairo_fill(cr);
         }
         cairo_surface_flush(surface);

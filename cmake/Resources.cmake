@@ -1,10 +1,11 @@
 # Compiles a resource script with windres (with the host's cpp as its preprocessor, our
 # constants header and the resource ids beside the script) and embeds the compiled .res
-# and the module definition in a library.
+# and the module definition in a library, with the table of the exported procedures: the
+# header declares them, and the library links with the code that defines them.
 # The icons that the script names are drawn at build time by resources/tools/make-icons.cpp.
 find_program(WINDRES NAMES x86_64-w64-mingw32-windres windres REQUIRED)
 
-function(ruva_add_resources target rc def)
+function(ruva_add_resources target rc def exports_header code)
   set(res ${CMAKE_CURRENT_BINARY_DIR}/${target}.res)
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/${target}_image.cpp)
   set(icondir ${CMAKE_CURRENT_BINARY_DIR}/icons)
@@ -33,9 +34,10 @@ function(ruva_add_resources target rc def)
   add_custom_command(
     OUTPUT ${gen}
     COMMAND ${CMAKE_COMMAND} -DRES=${res} -DDEF=${CMAKE_CURRENT_SOURCE_DIR}/${def} -DOUT=${gen}
+            -DEXPORTS_HEADER=${CMAKE_CURRENT_SOURCE_DIR}/${exports_header}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/EmbedModule.cmake
     DEPENDS ${res} ${CMAKE_CURRENT_SOURCE_DIR}/${def} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/EmbedModule.cmake
     COMMENT "Embedding module image")
   add_library(${target} STATIC ${gen})
-  target_link_libraries(${target} PUBLIC ruva_api)
+  target_link_libraries(${target} PUBLIC ruva_api ${code})
 endfunction()

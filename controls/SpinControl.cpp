@@ -37,15 +37,20 @@ int16_t HitArrowHalf(void) {
 // half's copy in client coordinates is also taken out of a pending update that lies wholly
 // inside it, so that such a repaint does not undo the highlight; a larger update still
 // repaints the normal look.
+static RECT HalfInClient(HWND control, const RECT* half) {
+    POINT topLeft = {half->left, half->top};
+    POINT bottomRight = {half->right, half->bottom};
+    ScreenToClient(control, &topLeft);
+    ScreenToClient(control, &bottomRight);
+    RECT client = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    return client;
+}
+
 void HighlightArrowHalf(HWND control, int16_t half) {
     RECT* r = half == 0 ? &ArrowPressState.upperHalf : &ArrowPressState.lowerHalf;
     ArrowPressState.highlightedHalf = r;
     HDC dc = GetDC(control);
-    POINT topLeft = {r->left, r->top};
-    POINT bottomRight = {r->right, r->bottom};
-    ScreenToClient(control, &topLeft);
-    ScreenToClient(control, &bottomRight);
-    RECT client = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    RECT client = HalfInClient(control, r);
     InvertRect(dc, &client);
     ReleaseDC(control, dc);
     ValidateRect(control, &client);
@@ -190,8 +195,10 @@ static void Release(HWND control, UINT message) {
     }
 }
 
-// Always the normal look: an up arrow above a down arrow on the button face, divided by a
-// line, on a 15 x 15 logical grid stretched over the client area.
+// An up arrow above a down arrow on the button face, divided by a line, on a 15 x 15
+// logical grid stretched over the client area; then the highlight that the press state
+// holds, so that a repaint during a press (a parent's, say) keeps the inversion and the
+// toggle at the release restores the normal look instead of inverting it.
 static void Paint(HWND control) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(control, &ps);
@@ -227,6 +234,12 @@ static void Paint(HWND control) {
     SelectObject(dc, oldPen);
     DeleteObject(pen);
     DeleteObject(text);
+    if (Holds(control) && ArrowPressState.highlightedHalf) {
+        SetMapMode(dc, MM_TEXT);
+        SetViewportOrg(dc, 0, 0);
+        RECT half = HalfInClient(control, ArrowPressState.highlightedHalf);
+        InvertRect(dc, &half);
+    }
     EndPaint(control, &ps);
 }
 

@@ -34,7 +34,7 @@ struct InputEvent {
         EndSession,   // the task must end: signal, window closed, display gone
     };
     Kind kind = MouseMove;
-    uint32_t timeMs = 0;
+    uint64_t timeMs = 0;  // the driver's clock when it happened
     int x = 0, y = 0;
     int button = 0;
     uint16_t vk = 0;
@@ -49,6 +49,9 @@ enum class DisplayMode {
 
 class Driver {
 public:
+    // A WaitEvent deadline that waits for input only.
+    static constexpr uint64_t kNoDeadline = UINT64_MAX;
+
     virtual ~Driver() = default;
 
     // Called once by RunTask before the entry point, with the mode the command line asks for.
@@ -57,13 +60,14 @@ public:
     // The screen's picture before the program drew anything (the desktop); empty when unknown.
     virtual Pixels InitialPicture() = 0;
 
-    // Milliseconds of the driver's clock, from an arbitrary start.
-    virtual uint32_t NowMs() = 0;
+    // Milliseconds of the driver's clock, from an arbitrary start. It is 64-bit so that it
+    // never wraps; the 32-bit tick the program sees is its low half, and may.
+    virtual uint64_t NowMs() = 0;
     // Calendar time, seconds since 1970.
     virtual int64_t CalendarTime() = 0;
     // Blocks until an input event arrives or the clock reaches deadlineMs; returns true and
-    // fills event, or false at the deadline. deadlineMs == UINT32_MAX waits for input only.
-    virtual bool WaitEvent(uint32_t deadlineMs, InputEvent& event) = 0;
+    // fills event, or false at the deadline. kNoDeadline waits for input only.
+    virtual bool WaitEvent(uint64_t deadlineMs, InputEvent& event) = 0;
 
     // The composed screen changed inside rect; the driver shows it.
     virtual void Present(const Pixels& screen, const ScreenRect& rect) = 0;

@@ -57,6 +57,13 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     platform::WindowManager& wm = platform::WindowManager::Get();
     platform::Window* w = wm.Find(hwnd);
     if (!w || !paint || wm.IsDesktop(hwnd)) return 0;
+    if (w->framePending) {
+        // The frame first, then the erase and the client: the classic order.
+        w->framePending = false;
+        SendMessage(hwnd, WM_NCPAINT, 0, 0);
+        w = wm.Find(hwnd);
+        if (!w) return 0;
+    }
     HDC dc = DcTable::Get().Acquire(hwnd, false);
     if (!dc) return 0;
     *paint = PAINTSTRUCT{};

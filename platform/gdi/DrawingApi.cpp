@@ -49,6 +49,10 @@ ScreenRect MapBox(const Drawing& d, int left, int top, int right, int bottom) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+// A figure drawn without a pen loses its right column and bottom row, as the classic GDI
+// draws it: a filled figure is the same size whether or not it has an outline around it.
+ScreenRect WithoutPen(const ScreenRect& box) { return {box.left, box.top, box.right - 1, box.bottom - 1}; }
+
 void Fill(Drawing& d, const ScreenRect& box, uint32_t color) {
     for (const ScreenRect& clip : *d.target.clip) raster::FillRect(*d.target.surface, box, color, clip);
     d.dc->Touched(d.target, box);
@@ -106,6 +110,7 @@ BOOL Rectangle(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
     ScreenRect box = MapBox(d, left, top, right, bottom);
     uint32_t fill = 0, outline = 0;
     bool hasOutline = PenColor(d.dc->pen, outline);
+    if (!hasOutline) box = WithoutPen(box);
     if (BrushColor(d.dc->brush, fill)) {
         ScreenRect inside = hasOutline ? ScreenRect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1} : box;
         if (!inside.empty()) Fill(d, inside, fill);
@@ -122,6 +127,7 @@ BOOL Ellipse(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom) {
     bool hasFill = BrushColor(d.dc->brush, fill);
     bool hasOutline = PenColor(d.dc->pen, outline);
     if (!hasFill && !hasOutline) return TRUE;
+    if (!hasOutline) box = WithoutPen(box);
     for (const ScreenRect& clip : *d.target.clip)
         raster::Ellipse(*d.target.surface, box, hasFill, fill, hasOutline, outline, clip);
     d.dc->Touched(d.target, box);

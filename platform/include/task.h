@@ -16,12 +16,20 @@ class Driver;
 typedef int16_t (*TaskEntry)(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,
                              int16_t showCommand);
 
-// The module as the executable embeds it: the compiled resource file and the module
-// definition text.
+// One exported procedure of the module: its name in the module definition and its address.
+struct ModuleEntry {
+    const char* name;
+    FARPROC address;
+};
+
+// The module as the executable embeds it: the compiled resource file, the module
+// definition text and the addresses of the procedures that the definition exports.
 struct ModuleImage {
     const unsigned char* resources = nullptr;
     size_t resourcesSize = 0;
     const char* moduleDefinition = nullptr;
+    const ModuleEntry* exports = nullptr;
+    size_t exportCount = 0;
 };
 
 // Joins argv[1..] with single blanks: the command tail of the task.

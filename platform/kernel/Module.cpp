@@ -144,8 +144,24 @@ bool LoadModule(const ModuleImage& image, Module& module) {
     Module loaded;
     if (!image.moduleDefinition || !ParseModuleDefinition(image.moduleDefinition, loaded)) return false;
     if (image.resources && !loaded.resources.Load(image.resources, image.resourcesSize)) return false;
+    for (size_t i = 0; i < image.exportCount; ++i)
+        for (ModuleExport& e : loaded.exports)
+            if (image.exports[i].name && e.name == image.exports[i].name) e.address = image.exports[i].address;
     module = std::move(loaded);
     return true;
+}
+
+FARPROC FindExport(const char* name) {
+    if (!name) return nullptr;
+    for (const ModuleExport& e : CurrentModule().exports)
+        if (Upper(e.name) == Upper(name)) return e.address;
+    return nullptr;
+}
+
+FARPROC FindExport(uint16_t ordinal) {
+    for (const ModuleExport& e : CurrentModule().exports)
+        if (e.ordinal == ordinal) return e.address;
+    return nullptr;
 }
 
 }  // namespace platform

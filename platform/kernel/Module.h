@@ -12,6 +12,7 @@ namespace platform {
 struct ModuleExport {
     std::string name;
     uint16_t ordinal = 0;
+    FARPROC address = nullptr;  // from the image's table of exports; null when it has none
 };
 
 struct Module {
@@ -36,5 +37,9 @@ Module& CurrentModule();
 // Reads the image into module; false, with module unchanged, when the image has no valid
 // definition or its resources are malformed.
 bool LoadModule(const ModuleImage& image, Module& module);
+// The address of an export of the current module, by name (in any case) or by ordinal;
+// nullptr when it exports no such procedure.
+FARPROC FindExport(const char* name);
+FARPROC FindExport(uint16_t ordinal);
 
 }  // namespace platform

@@ -69,7 +69,10 @@ HWND DialogBuilder::Create(const DialogTemplate& dialog, HINSTANCE instance, HWN
     WindowManager& wm = WindowManager::Get();
     if (!ClassesKnown(dialog, instance)) return 0;
 
-    // Without a font of its own a dialog uses the system font's look: bold sans serif.
+    // Without a font of its own a dialog uses the system font's look: bold sans serif. A
+    // template's font stays at its normal weight: the bold face we have at the size of the
+    // classic base units runs about a tenth wider than the one the templates were laid out
+    // for, and labels would no longer fit their boxes.
     HFONT font = (dialog.style & DS_SETFONT) && !dialog.faceName.empty()
                      ? CreateFontObject(dialog.faceName, dialog.pointSize, kFontWeightNormal)
                      : CreateFontObject("MS Sans Serif", 8, kFontWeightBold);

@@ -9,10 +9,12 @@ std::string UpToNul(const std::string& text) { return text.substr(0, text.find('
 
 }  // namespace
 
-void EditBuffer::SetText(const std::string& text) {
-    text_ = UpToNul(text);
-    if (text_.size() > limit_) text_.resize(limit_);
+bool EditBuffer::SetText(const std::string& text) {
+    std::string whole = UpToNul(text);
+    if (whole.size() > kCapacity) return false;
+    text_ = std::move(whole);
     anchor_ = caret_ = 0;
+    return true;
 }
 
 void EditBuffer::Select(size_t start, size_t end) {

@@ -3,6 +3,7 @@
 // the edit control asks it to change and repaints when it did.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -12,6 +13,8 @@ class EditBuffer {
 public:
     // The classic limit of a single-line edit when the program sets none.
     static constexpr size_t kDefaultLimit = 30000;
+    // The longest text a 16-bit length can tell; no limit goes above it.
+    static constexpr size_t kCapacity = 0x7FFF;
 
     const std::string& Text() const { return text_; }
     size_t Caret() const { return caret_; }
@@ -20,10 +23,13 @@ public:
     bool HasSelection() const { return anchor_ != caret_; }
     size_t Limit() const { return limit_; }
 
-    // A limit of 0 restores the default. Text already longer stays.
-    void SetLimit(size_t limit) { limit_ = limit == 0 ? kDefaultLimit : limit; }
-    // Replaces the whole text, cut at the first NUL and to the limit; the caret goes to the start.
-    void SetText(const std::string& text);
+    // The limit on what the user types. A limit of 0 restores the default. Text already
+    // longer stays.
+    void SetLimit(size_t limit) { limit_ = limit == 0 ? kDefaultLimit : std::min(limit, kCapacity); }
+    // Replaces the whole text, cut at the first NUL; the caret goes to the start. The limit
+    // does not apply: it is the user's, not the program's. A text past the capacity is
+    // refused and the old one stays: false.
+    bool SetText(const std::string& text);
     // Both ends are clamped to the text; the caret goes to end.
     void Select(size_t start, size_t end);
 

@@ -47,7 +47,7 @@ LRESULT EditControl::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
         case WM_SETTEXT: {
             const char* text = static_cast<const char*>(PtrFromLParam(lParam));
-            state.buffer.SetText(text ? text : "");
+            if (!state.buffer.SetText(text ? text : "")) return FALSE;
             SyncWindowText(hwnd, state.buffer);
             Changed(hwnd);
             return TRUE;

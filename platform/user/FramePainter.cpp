@@ -57,12 +57,18 @@ void FramePainter::Paint(HWND hwnd) {
     if (!dc) return;
     const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
     const int edge = in.left;
+    const bool caption = (w->style & WS_CAPTION) == WS_CAPTION;
+    // A modal dialog frame's band is in the caption's colour of its state; a sizing
+    // frame's in the border's.
+    const bool modalFrame = (w->exStyle & WS_EX_DLGMODALFRAME) || (!caption && (w->style & WS_DLGFRAME));
+    const int16_t band = modalFrame ? (w->frameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION)
+                                    : (w->frameActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
     if (w->style & WS_BORDER) Ring(dc, 0, 0, width, height, COLOR_WINDOWFRAME);
     if (edge >= 3) {
-        for (int i = 1; i < edge - 1; ++i) Ring(dc, i, i, width - i, height - i, w->frameActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
+        for (int i = 1; i < edge - 1; ++i) Ring(dc, i, i, width - i, height - i, band);
         Ring(dc, edge - 1, edge - 1, width - edge + 1, height - edge + 1, COLOR_WINDOWFRAME);
     }
-    if ((w->style & WS_CAPTION) == WS_CAPTION) {
+    if (caption) {
         const int top = edge, bottom = in.top - 1;
         int left = edge;
         Fill(dc, edge, bottom, width - edge, bottom + 1, COLOR_WINDOWFRAME);
@@ -70,8 +76,7 @@ void FramePainter::Paint(HWND hwnd) {
             PaintSystemBox(dc, left, top);
             left += kBoxSize + 1;
         }
-        // The classic grey look: an inactive caption is grey, not white.
-        Fill(dc, left, top, width - edge, bottom, w->frameActive ? COLOR_ACTIVECAPTION : COLOR_BTNFACE);
+        Fill(dc, left, top, width - edge, bottom, w->frameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
         RECT title{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(width - edge),
                    static_cast<int16_t>(bottom)};
         PaintTitle(dc, *w, title);

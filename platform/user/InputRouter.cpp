@@ -18,7 +18,7 @@ constexpr UINT kButtonDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN}
 constexpr UINT kButtonUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
 
 MSG Make(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, const InputEvent& event) {
-    MSG msg{hwnd, message, wParam, lParam, event.timeMs, Cursor::Get().Position()};
+    MSG msg{hwnd, message, wParam, lParam, static_cast<DWORD>(event.timeMs), Cursor::Get().Position()};
     return msg;
 }
 

@@ -54,7 +54,7 @@ LONG DispatchMessage(const MSG* msg) {
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (hwnd && !WindowManager::Get().Find(hwnd)) return FALSE;
-    MSG msg{hwnd, message, wParam, lParam, CurrentDriver().NowMs(), {}};
+    MSG msg{hwnd, message, wParam, lParam, static_cast<DWORD>(CurrentDriver().NowMs()), {}};
     GetCursorPos(&msg.pt);
     MessageQueue::Get().Post(msg);
     return TRUE;
@@ -84,4 +84,5 @@ DWORD GetMessagePos(void) {
 
 LONG GetMessageTime(void) { return static_cast<LONG>(MessageQueue::Get().Last().time); }
 
-DWORD GetTickCount(void) { return CurrentDriver().NowMs(); }
+// The low half of the driver's clock: it wraps after 49.7 days, as the classic tick does.
+DWORD GetTickCount(void) { return static_cast<DWORD>(CurrentDriver().NowMs()); }

@@ -21,7 +21,7 @@ MessageQueue& MessageQueue::Get() { return Current<MessageQueue>::Get(); }
 bool SessionEnding() { return MessageQueue::Get().SessionEnding(); }
 
 MSG MessageQueue::Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
-    return MSG{hwnd, message, wParam, lParam, CurrentDriver().NowMs(), Cursor::Get().Position()};
+    return MSG{hwnd, message, wParam, lParam, static_cast<DWORD>(CurrentDriver().NowMs()), Cursor::Get().Position()};
 }
 
 void MessageQueue::Post(const MSG& msg) { posted_.push_back(msg); }
@@ -141,11 +141,19 @@ bool MessageQueue::TakeInput(MSG& msg, const MessageFilter& filter, bool remove)
 bool MessageQueue::MakePaint(MSG& msg, const MessageFilter& filter) {
     if (!filter.AcceptsMessage(WM_PAINT)) return false;
     WindowManager& wm = WindowManager::Get();
+    // Parents come before their children, so a child's frame is drawn after the parent's
+    // paint that covers it: with the child's own paint (BeginPaint), or alone when only the
+    // frame needs it.
     for (HWND hwnd : wm.AllWindows()) {
         Window* w = wm.Find(hwnd);
-        if (w && w->updatePending && wm.IsShowing(hwnd) && filter.AcceptsWindow(hwnd)) {
+        if (!w || !wm.IsShowing(hwnd) || !filter.AcceptsWindow(hwnd)) continue;
+        if (w->updatePending) {
             msg = Stamp(hwnd, WM_PAINT, 0, 0);
             return true;
+        }
+        if (w->framePending) {
+            w->framePending = false;
+            SendMessage(hwnd, WM_NCPAINT, 0, 0);
         }
     }
     return false;
@@ -153,7 +161,7 @@ bool MessageQueue::MakePaint(MSG& msg, const MessageFilter& filter) {
 
 bool MessageQueue::MakeTimer(MSG& msg, const MessageFilter& filter, bool remove) {
     if (!filter.AcceptsMessage(WM_TIMER)) return false;
-    uint32_t now = CurrentDriver().NowMs();
+    uint64_t now = CurrentDriver().NowMs();
     Timers::Timer* t = Timers::Get().Due(now, [&filter](HWND h) { return filter.AcceptsWindow(h); });
     if (!t) return false;
     const ProcInstances::Record* record = ProcInstances::Get().Find(t->proc);
@@ -210,12 +218,12 @@ bool MessageQueue::Fetch(MSG& msg, const MessageFilter& filter, bool remove, boo
         // Nothing waits: show what was drawn, then sleep in the driver until input comes
         // or the next timer is due. PeekMessage gives the driver one millisecond.
         Compositor::Get().PresentDirty();
-        uint32_t now = driver.NowMs();
-        uint32_t deadline = now + 1;
+        uint64_t now = driver.NowMs();
+        uint64_t deadline = now + 1;
         if (wait)
             deadline = filter.AcceptsMessage(WM_TIMER)
                            ? Timers::Get().NextDeadline([&filter](HWND h) { return filter.AcceptsWindow(h); })
-                           : UINT32_MAX;
+                           : Driver::kNoDeadline;
         InputEvent event;
         driverIdle = !driver.WaitEvent(deadline, event);
         if (!driverIdle) Receive(event);

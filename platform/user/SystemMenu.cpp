@@ -1,16 +1,20 @@
 #include "user/SystemMenu.h"
 
 #include "kernel/Current.h"
+#include "user/DialogRecord.h"
 #include "user/WindowManager.h"
 
 namespace platform {
 
 SystemMenu& SystemMenu::Get() { return Current<SystemMenu>::Get(); }
 
-std::vector<MenuItem> SystemMenu::DefaultItems(DWORD style) {
+std::vector<MenuItem> SystemMenu::DefaultItems(HWND hwnd) {
+    // A dialog can only be moved or closed, as the classic dialog manager leaves it.
+    if (DialogTable::Get().Find(hwnd)) return {{SC_MOVE, "&Move", 0}, {SC_CLOSE, "&Close\tAlt+F4", 0}};
     // Windows of this system are neither minimised nor maximised, and only a thick frame
     // can be sized.
-    UINT sizable = (style & WS_THICKFRAME) ? 0 : MF_GRAYED;
+    Window* w = WindowManager::Get().Find(hwnd);
+    UINT sizable = w && (w->style & WS_THICKFRAME) ? 0 : MF_GRAYED;
     return {
         {SC_RESTORE, "&Restore", MF_GRAYED},
         {SC_MOVE, "&Move", 0},
@@ -31,7 +35,7 @@ HMENU SystemMenu::CopyOf(HWND hwnd) {
     if (it != byWindow_.end()) return it->second;
     HMENU menu = next_;
     next_ = static_cast<HMENU>(next_ >= 0x6FFF ? 0x6000 : next_ + 1);
-    menus_[menu] = DefaultItems(w->style);
+    menus_[menu] = DefaultItems(hwnd);
     byWindow_[hwnd] = menu;
     return menu;
 }
@@ -46,8 +50,7 @@ void SystemMenu::Revert(HWND hwnd) {
 std::vector<MenuItem> SystemMenu::ItemsOf(HWND hwnd) {
     auto it = byWindow_.find(hwnd);
     if (it != byWindow_.end()) return menus_[it->second];
-    Window* w = WindowManager::Get().Find(hwnd);
-    return DefaultItems(w ? w->style : 0);
+    return DefaultItems(hwnd);
 }
 
 std::vector<MenuItem>* SystemMenu::Items(HMENU menu) {

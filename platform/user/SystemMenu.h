@@ -22,7 +22,7 @@ public:
     static SystemMenu& Get();
 
     // The default items for a window of this style: what it cannot do is greyed.
-    static std::vector<MenuItem> DefaultItems(DWORD style);
+    static std::vector<MenuItem> DefaultItems(HWND hwnd);
 
     // The window's own copy, made on first request; 0 for no window.
     HMENU CopyOf(HWND hwnd);

@@ -13,7 +13,7 @@ namespace platform {
 
 Timers& Timers::Get() { return Current<Timers>::Get(); }
 
-UINT Timers::Set(HWND hwnd, UINT id, UINT elapse, FARPROC proc, uint32_t now) {
+UINT Timers::Set(HWND hwnd, UINT id, UINT elapse, FARPROC proc, uint64_t now) {
     if (hwnd && !WindowManager::Get().Find(hwnd)) return 0;
     if (proc && !ProcInstances::Get().Find(proc)) return 0;
     uint32_t period = std::max<uint32_t>(elapse, kSystemTickMs);
@@ -49,18 +49,17 @@ void Timers::WindowDestroyed(HWND hwnd) {
     std::erase_if(timers_, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
 }
 
-Timers::Timer* Timers::Due(uint32_t now, const std::function<bool(HWND)>& accepts) {
+Timers::Timer* Timers::Due(uint64_t now, const std::function<bool(HWND)>& accepts) {
     Timer* best = nullptr;
     for (Timer& t : timers_) {
-        // Unsigned difference: the comparison survives the clock wrapping round.
-        if (static_cast<int32_t>(now - t.due) < 0 || !accepts(t.hwnd)) continue;
-        if (!best || static_cast<int32_t>(t.due - best->due) < 0) best = &t;
+        if (now < t.due || !accepts(t.hwnd)) continue;
+        if (!best || t.due < best->due) best = &t;
     }
     return best;
 }
 
-uint32_t Timers::NextDeadline(const std::function<bool(HWND)>& accepts) const {
-    uint32_t deadline = UINT32_MAX;
+uint64_t Timers::NextDeadline(const std::function<bool(HWND)>& accepts) const {
+    uint64_t deadline = Driver::kNoDeadline;
     for (const Timer& t : timers_)
         if (accepts(t.hwnd)) deadline = std::min(deadline, t.due);
     return deadline;

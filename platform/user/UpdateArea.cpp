@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "user/NonClient.h"
 #include "user/WindowManager.h"
 
 namespace platform {
@@ -25,6 +26,12 @@ void InvalidateWindow(HWND hwnd, const RECT* rect, bool erase) {
     ScreenRect origin = wm.ClientRectOnScreen(hwnd);
     std::vector<HWND> children = w->children;
     for (HWND child : children) {
+        if (Window* cw = wm.Find(child)) {
+            FrameInsets in = NonClientInsets(cw->style, cw->exStyle);
+            RECT under;
+            if ((in.left || in.top || in.right || in.bottom) && IntersectRect(&under, &r, &cw->rect))
+                cw->framePending = true;
+        }
         ScreenRect c = wm.ClientRectOnScreen(child);
         RECT inChild{static_cast<int16_t>(r.left + origin.left - c.left), static_cast<int16_t>(r.top + origin.top - c.top),
                      static_cast<int16_t>(r.right + origin.left - c.left), static_cast<int16_t>(r.bottom + origin.top - c.top)};

@@ -30,6 +30,8 @@ struct Window {
     bool updatePending = false;
     bool updateErase = false;
     RECT update{};
+    // The non-client frame needs drawing again: its parent's paint covers what lies under it.
+    bool framePending = false;
     bool destroying = false;
     // The frame's caption is drawn in the active colours (WM_NCACTIVATE's last word).
     bool frameActive = false;

@@ -168,39 +168,42 @@ TEST(SpinPaint, TheHalfUnderTheHeldButtonIsInvertedAndTogglesBack) {
     EXPECT_EQ(seen.back(), kNormal) << "released on the lower half";
 }
 
-// A repaint that waits when the half is inverted: one wholly inside the half is dropped,
-// so the highlight stays whole; a larger one paints the normal look, as painting always
-// does.
-TEST(SpinPaint, APendingRepaintInsideTheHalfDoesNotUndoTheHighlight) {
+// A repaint during a press: one that waits wholly inside the half is dropped; any other,
+// the control's own or its parent's, paints the highlight that the press holds. Either
+// way the release restores the normal look: no half stays inverted.
+TEST(SpinPaint, ARepaintDuringAPressKeepsTheHighlightAndTheReleaseRestores) {
     const struct {
         RECT invalid;
-        const char* expected;
+        bool parent;  // the host repaints, and with it the control
+        const char* what;
     } cases[] = {
-        {{2, 2, 5, 5}, kUpperInverted},
-        {{0, 0, 15, 7}, kUpperInverted},
-        {{0, 0, 15, 15}, kNormal},
+        {{2, 2, 5, 5}, false, "inside the half"},
+        {{0, 0, 15, 7}, false, "the whole half"},
+        {{0, 0, 15, 15}, false, "the whole control"},
+        {{0, 0, 400, 300}, true, "the whole parent"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "invalid " << c.invalid.left << "," << c.invalid.top << "," << c.invalid.right
-                                        << "," << c.invalid.bottom);
+        SCOPED_TRACE(c.what);
         Scenario s;
         HWND control = 0;
-        std::string seen;
+        std::string during, after;
         s.MoveTo(50, 17, 12);
         // The press arrives while the repaint waits: the queue gives input before paint.
         s.At(100, [&] {
-            InvalidateRect(control, &c.invalid, TRUE);
+            InvalidateRect(c.parent ? GetParent(control) : control, &c.invalid, TRUE);
             SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(7, 2));
         });
-        s.At(150, [&] { seen = Picture(s, 9, 9, 17, 17); });
+        s.At(150, [&] { during = Picture(s, 9, 9, 17, 17); });
         s.At(160, [&] { SendMessage(control, WM_LBUTTONUP, 0, MAKELONG(7, 2)); });
+        s.At(180, [&] { after = Picture(s, 9, 9, 17, 17); });
         s.EndAt(200);
         testbody::RunBody(s, [&] {
             RegisterClasses();
             control = Arrow(Host(), 10, 10, 15, 15, 1);
             Loop();
         });
-        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(during, kUpperInverted);
+        EXPECT_EQ(after, kNormal);
     }
 }
 

@@ -22,7 +22,7 @@ void Item(Bytes& b, uint32_t style, unsigned x, unsigned y, unsigned cx, unsigne
 }
 
 // A dialog with an edit field, a "cpArrow" beside it and an OK button.
-std::vector<uint8_t> Module() {
+std::vector<uint8_t> Module(uint32_t arrowStyle = 0) {
     Bytes d;
     d.u32(WS_POPUP | WS_CAPTION | DS_SETFONT).u32(0).u16(3).u16(20).u16(20).u16(90).u16(50);
     d.u16(0).u16(0).text(u"Spin template").u16(8).text(u"MS Sans Serif");
@@ -31,7 +31,7 @@ std::vector<uint8_t> Module() {
     arrow.text(u"cpArrow");
     button.ordinal(0x80);
     Item(d, WS_BORDER, 10, 10, 30, 12, kEditId, edit, u"");
-    Item(d, 0, 42, 10, 8, 12, kArrowId, arrow, u"");
+    Item(d, arrowStyle, 42, 10, 8, 12, kArrowId, arrow, u"");
     Item(d, BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 30, 40, 14, IDOK, button, u"OK");
     return ResFile().Add(5, kDialogId, d.data).bytes();
 }
@@ -109,6 +109,63 @@ TEST(SpinTemplate, ADialogTemplateNamesTheClassAndTheDialogHearsIt) {
     EXPECT_STREQ(shown, "5");
     EXPECT_EQ(result, 5);
     EXPECT_EQ(s.Live().Describe(), "");
+}
+
+// The pixels of the ring just inside a window rectangle that are black: all of them when
+// its border shows.
+int BlackRingPixels(const Scenario& s, const RECT& r) {
+    int black = 0;
+    for (int x = r.left; x < r.right; ++x) black += (s.ScreenPixel(x, r.top) == 0) + (s.ScreenPixel(x, r.bottom - 1) == 0);
+    for (int y = r.top + 1; y < r.bottom - 1; ++y)
+        black += (s.ScreenPixel(r.left, y) == 0) + (s.ScreenPixel(r.right - 1, y) == 0);
+    return black;
+}
+
+// A bordered control's frame lies under the dialog's paint: it shows once the dialog has
+// painted, and again after the dialog repaints all of itself or just the part under it.
+TEST(SpinTemplate, ABorderedControlShowsItsFrameAfterTheDialogRepaints) {
+    Scenario s;
+    std::vector<uint8_t> resources = Module(WS_BORDER);
+    RECT rect{};
+    int ring = 0;
+    std::vector<int> seen;
+    HWND dialog = 0;
+    auto look = [&] {
+        GetWindowRect(GetDlgItem(dialog, kArrowId), &rect);
+        ring = 2 * (rect.right - rect.left) + 2 * (rect.bottom - rect.top) - 4;
+        seen.push_back(BlackRingPixels(s, rect));
+    };
+    s.At(50, [&] {
+        dialog = FindWindow(nullptr, kCaption);
+        ASSERT_NE(dialog, 0);
+        look();
+        InvalidateRect(dialog, nullptr, TRUE);
+    });
+    s.At(100, [&] {
+        look();
+        // Only the arrow's left column, in the dialog's client coordinates.
+        POINT corner{rect.left, rect.top};
+        ScreenToClient(dialog, &corner);
+        RECT under{corner.x, corner.y, static_cast<int16_t>(corner.x + 1), static_cast<int16_t>(corner.y + 5)};
+        InvalidateRect(dialog, &under, TRUE);
+    });
+    s.At(150, look);
+    s.Key(200, VK_RETURN);
+    s.EndAt(1000);
+    s.Run(
+        [](HINSTANCE instance, HINSTANCE, LPSTR, int16_t) -> int16_t {
+            RegisterClasses();
+            FARPROC proc = MakeProcInstance(reinterpret_cast<FARPROC>(TemplateDialogProc), instance);
+            int16_t r = DialogBox(instance, MAKEINTRESOURCE(kDialogId), 0, proc);
+            FreeProcInstance(proc);
+            return r;
+        },
+        platform::ModuleImage{resources.data(), resources.size(), "NAME SPINTEST\nDESCRIPTION 'Spin template'\n"}, "");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_GT(ring, 0);
+    EXPECT_EQ(seen[0], ring) << "after the dialog's first paint";
+    EXPECT_EQ(seen[1], ring) << "after the whole dialog repainted";
+    EXPECT_EQ(seen[2], ring) << "after the part under the frame repainted";
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(HeadlessDriver, TheSessionEndsAtTheEndTimeAndStaysEnded) {
     HeadlessDriver d(options);
     d.Script(Key(600, 'L'));  // after the end: never delivered
     InputEvent e;
-    ASSERT_TRUE(d.WaitEvent(UINT32_MAX, e));
+    ASSERT_TRUE(d.WaitEvent(platform::Driver::kNoDeadline, e));
     EXPECT_EQ(e.kind, InputEvent::EndSession);
     EXPECT_EQ(d.NowMs(), 500u);
     ASSERT_TRUE(d.WaitEvent(10, e));
@@ -83,7 +83,7 @@ TEST(HeadlessDriver, TheSessionEndsAtTheEndTimeAndStaysEnded) {
 TEST(HeadlessDriver, AWaitForeverWithNothingScriptedEndsTheSession) {
     HeadlessDriver d;
     InputEvent e;
-    ASSERT_TRUE(d.WaitEvent(UINT32_MAX, e));
+    ASSERT_TRUE(d.WaitEvent(platform::Driver::kNoDeadline, e));
     EXPECT_EQ(e.kind, InputEvent::EndSession);
 }
 

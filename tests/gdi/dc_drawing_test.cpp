@@ -1,6 +1,9 @@
 // Drawing through device contexts: objects, clipping to the window, painting.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/RecordingTask.h"
 
 using namespace testbody;
@@ -30,6 +33,66 @@ TEST(DcDrawing, EllipseFillsWithTheBrushAndOutlinesWithThePen) {
         DestroyWindow(w);
     });
     EXPECT_EQ(s.Live().Total(), 0) << s.Live().Describe();
+}
+
+namespace {
+
+// A figure drawn black at (10, 10) on the desktop, as rows of '#' (black) and '.' (the
+// desktop), seven pixels each way.
+struct FigureCase {
+    const char* what;
+    bool ellipse;
+    bool pen;
+    int16_t right, bottom;  // the box runs from (10, 10) to here
+    std::vector<std::string> rows;
+};
+
+std::vector<std::string> DrawFigure(Scenario& s, const FigureCase& c) {
+    std::vector<std::string> rows;
+    RunBody(s, [&] {
+        HDC dc = GetDC(0);
+        SelectObject(dc, GetStockObject(c.pen ? BLACK_PEN : NULL_PEN));
+        SelectObject(dc, GetStockObject(BLACK_BRUSH));
+        if (c.ellipse)
+            Ellipse(dc, 10, 10, c.right, c.bottom);
+        else
+            Rectangle(dc, 10, 10, c.right, c.bottom);
+        for (int y = 10; y < 17; ++y) {
+            std::string row;
+            for (int x = 10; x < 17; ++x) row += s.ScreenPixel(x, y) == 0 ? '#' : '.';
+            rows.push_back(row);
+        }
+        ReleaseDC(0, dc);
+    });
+    return rows;
+}
+
+}  // namespace
+
+// With the null pen a figure is one pixel less in width and height; with a pen it fills its
+// whole box, the outline included.
+TEST(DcDrawing, FiguresWithoutAPenAreOnePixelSmaller) {
+    const FigureCase cases[] = {
+        {"rectangle, pen", false, true, 14, 13,
+         {"####...", "####...", "####...", ".......", ".......", ".......", "......."}},
+        {"rectangle, null pen", false, false, 14, 13,
+         {"###....", "###....", ".......", ".......", ".......", ".......", "......."}},
+        {"rectangle 1 x 1, null pen: nothing", false, false, 11, 11,
+         {".......", ".......", ".......", ".......", ".......", ".......", "......."}},
+        {"the painter's smallest disc, pen", true, true, 12, 12,
+         {"##.....", "##.....", ".......", ".......", ".......", ".......", "......."}},
+        {"the painter's smallest disc, null pen: one pixel", true, false, 12, 12,
+         {"#......", ".......", ".......", ".......", ".......", ".......", "......."}},
+        {"disc of radius 3, pen", true, true, 16, 16,
+         {".####..", "######.", "######.", "######.", "######.", ".####..", "......."}},
+        {"disc of radius 3, null pen", true, false, 16, 16,
+         {".###...", "#####..", "#####..", "#####..", ".###...", ".......", "......."}},
+    };
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        EXPECT_EQ(DrawFigure(s, c), c.rows);
+    }
 }
 
 TEST(DcDrawing, FillRectTakesSystemColourBrushesAndStaysInTheWindow) {

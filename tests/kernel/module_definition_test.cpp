@@ -5,6 +5,11 @@
 #include <sstream>
 
 #include "kernel/Module.h"
+#include "drivers/headless/HeadlessDriver.h"
+#include "kernel/TaskState.h"
+#include "task/Installed.h"
+#include "task.h"
+#include "winapi.h"
 
 namespace {
 
@@ -83,6 +88,40 @@ TEST(ModuleDefinition, LoadModuleReplacesTheModuleOnlyOnSuccess) {
     EXPECT_FALSE(platform::LoadModule({nullptr, 0, "DESCRIPTION 'no name'\n"}, module));
     EXPECT_FALSE(platform::LoadModule({nullptr, 0, nullptr}, module));
     EXPECT_EQ(module.name, "FIRST");
+}
+
+void First() {}
+void Second() {}
+
+// GetProcAddress on the task's own module finds each export by its name, in any case, or
+// by its ordinal, given as a number or as "#N"; everything else is refused.
+TEST(ModuleDefinition, GetProcAddressFindsTheModulesExports) {
+    const platform::ModuleEntry table[] = {{"FIRSTPROC", reinterpret_cast<FARPROC>(&First)},
+                                           {"SECONDPROC", reinterpret_cast<FARPROC>(&Second)}};
+    platform::HeadlessDriver driver(platform::HeadlessOptions{});
+    platform::Installed<platform::TaskState> task(driver);  // the task's instance handle
+    platform::Installed<platform::Module> module;
+    ASSERT_TRUE(platform::LoadModule(
+        {nullptr, 0, "NAME TEST\nEXPORTS\n  FIRSTPROC @1\n  SECONDPROC @7\n  MISSING @9\n", table, 2}, *module));
+    const HMODULE self = 0x7E00;  // the task's instance
+    const FARPROC first = reinterpret_cast<FARPROC>(&First), second = reinterpret_cast<FARPROC>(&Second);
+    const struct {
+        LPCSTR name;
+        FARPROC expected;
+    } cases[] = {
+        {"FIRSTPROC", first},        {"secondproc", second},          {"#1", first},
+        {"#7", second},              {MAKEINTRESOURCE(1), first},     {MAKEINTRESOURCE(7), second},
+        {"MISSING", nullptr},        {"#9", nullptr},                 {"#2", nullptr},
+        {MAKEINTRESOURCE(2), nullptr}, {"#", nullptr},                {"#1x", nullptr},
+        {"#65537", nullptr},         {"FIRST", nullptr},              {"", nullptr},
+        {nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(IS_INTRESOURCE(c.name) ? "ordinal " + std::to_string(reinterpret_cast<uintptr_t>(c.name))
+                                            : std::string(c.name));
+        EXPECT_EQ(GetProcAddress(self, c.name), c.expected);
+    }
+    EXPECT_EQ(GetProcAddress(0x7E20, "FIRSTPROC"), nullptr) << "another module";
 }
 
 }  // namespace

@@ -67,12 +67,17 @@ TEST_F(PainterTest, FirstSphereFollowsTheDrawsInOrder) {
     s.WriteFile("control.ini", SaverSection("Speed=100\nMinSize=5\nMaxSize=5\nScreenClearAtStart=1\nClearAfter=0\n"));
     s.At(150, [&] {
         std::vector<int> red = Ramp(131, 6), green = Ramp(218, 6), blue = Ramp(144, 6);
-        EXPECT_EQ(s.ScreenPixel(41, 35), Xrgb(red[5], green[5], blue[5])) << "centre";
-        EXPECT_EQ(s.ScreenPixel(40, 34), Xrgb(red[5], green[5], blue[5])) << "centre disc is 2x2";
+        // Without a pen the disc of radius k is 2k - 1 pixels across: the innermost is the
+        // one pixel up and left of (x, y), ringed by the 3 x 3 of the next.
+        const uint32_t brightest = Xrgb(red[5], green[5], blue[5]);
+        EXPECT_EQ(s.ScreenPixel(40, 34), brightest) << "centre";
+        EXPECT_EQ(CountPixels(s, brightest), 1) << "the centre is a single pixel";
+        for (POINT p : {POINT{41, 35}, POINT{39, 33}, POINT{41, 33}, POINT{39, 35}})
+            EXPECT_EQ(s.ScreenPixel(p.x, p.y), Xrgb(red[4], green[4], blue[4])) << p.x << "," << p.y;
         EXPECT_EQ(s.ScreenPixel(35, 35), Xrgb(red[0], green[0], blue[0])) << "rim, radius 6";
         EXPECT_EQ(s.ScreenPixel(34, 35), 0u) << "outside the rim";
-        EXPECT_EQ(s.ScreenPixel(46, 35), Xrgb(red[0], green[0], blue[0]));
-        EXPECT_EQ(s.ScreenPixel(47, 35), 0u);
+        EXPECT_EQ(s.ScreenPixel(45, 35), Xrgb(red[0], green[0], blue[0]));
+        EXPECT_EQ(s.ScreenPixel(46, 35), 0u);
     });
     s.EndAt(200);
     RunSaverMode(s);
@@ -84,10 +89,10 @@ TEST_F(PainterTest, RadiusIsOneMoreThanTheSizeDrawn) {
     s.WriteFile("control.ini", SaverSection("Speed=100\nMinSize=5\nMaxSize=200\nScreenClearAtStart=1\nClearAfter=0\n"));
     s.At(150, [&] {
         std::vector<int> red = Ramp(131, 68), green = Ramp(218, 68), blue = Ramp(144, 68);
-        EXPECT_EQ(s.ScreenPixel(41 + 67, 35), Xrgb(red[0], green[0], blue[0]));
-        EXPECT_EQ(s.ScreenPixel(41 + 68, 35), 0u);
-        EXPECT_EQ(s.ScreenPixel(41, 35 + 67), Xrgb(red[0], green[0], blue[0]));
-        EXPECT_EQ(s.ScreenPixel(41, 35 + 68), 0u);
+        EXPECT_EQ(s.ScreenPixel(41 + 66, 35), Xrgb(red[0], green[0], blue[0]));
+        EXPECT_EQ(s.ScreenPixel(41 + 67, 35), 0u);
+        EXPECT_EQ(s.ScreenPixel(41, 35 + 66), Xrgb(red[0], green[0], blue[0]));
+        EXPECT_EQ(s.ScreenPixel(41, 35 + 67), 0u);
     });
     s.EndAt(200);
     RunSaverMode(s);

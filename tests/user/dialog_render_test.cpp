@@ -36,7 +36,7 @@ TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
         RECT r;
         GetWindowRect(Dialog("Look"), &r);
         EXPECT_EQ(s.ScreenPixel(r.left, r.top), 0x000000u) << "the outer line";
-        EXPECT_EQ(s.ScreenPixel(r.left + 2, r.top + 40), 0xC0C0C0u) << "the frame between the lines";
+        EXPECT_EQ(s.ScreenPixel(r.left + 2, r.top + 40), 0x000080u) << "the band between the lines: the active caption's";
         EXPECT_EQ(s.ScreenPixel(r.left + 4, r.top + 40), 0x000000u) << "the inner line";
         EXPECT_EQ(s.ScreenPixel(r.right - 8, r.top + 7), 0x000080u) << "the active caption";
         EXPECT_EQ(s.ScreenPixel(r.left + 6, r.top + 6), 0xC0C0C0u) << "the system-menu box";
@@ -94,8 +94,9 @@ namespace {
 using namespace dlgtest;
 using platform::testing::Scenario;
 
-// The caption goes grey while a message box of the dialog is active, and blue again after.
-TEST(DialogLook, CaptionGreyWhileInactive) {
+// While a message box of the dialog is active, the dialog's caption and frame band take the
+// inactive caption's white, and the navy again after.
+TEST(DialogLook, CaptionAndBandInactiveWhileABoxIsActive) {
     Templates().clear();
     Templates()[1] = Template({{"button", IDOK, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 40, 14}},
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, u"Look", 190, 50);
@@ -108,24 +109,37 @@ TEST(DialogLook, CaptionGreyWhileInactive) {
         return std::nullopt;
     };
     Scenario s;
-    uint32_t captionWhileBox = 0, captionAfter = 0, boxCaption = 0;
+    uint32_t captionWhileBox = 0, bandWhileBox = 0, captionAfter = 0, bandAfter = 0, boxCaption = 0, boxBand = 0;
     auto captionOf = [&](HWND hwnd) {
         RECT r;
         GetWindowRect(hwnd, &r);
         return s.ScreenPixel(r.right - 8, r.top + 7);
     };
+    auto bandOf = [&](HWND hwnd) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        return s.ScreenPixel(r.left + 2, r.bottom - 10);
+    };
     s.At(100, [] { PostMessage(Dialog("Look"), WM_USER, 0, 0); });
     s.At(150, [&] {
         captionWhileBox = captionOf(Dialog("Look"));
+        bandWhileBox = bandOf(Dialog("Look"));
         boxCaption = captionOf(FindWindow("#32770", "Box"));
+        boxBand = bandOf(FindWindow("#32770", "Box"));
     });
     s.Key(200, VK_RETURN);
-    s.At(250, [&] { captionAfter = captionOf(Dialog("Look")); });
+    s.At(250, [&] {
+        captionAfter = captionOf(Dialog("Look"));
+        bandAfter = bandOf(Dialog("Look"));
+    });
     s.Key(300, VK_ESCAPE);
     RunTaskWith(s, [] { RunDialog(1); });
-    EXPECT_EQ(captionWhileBox, 0xC0C0C0u);
+    EXPECT_EQ(captionWhileBox, 0xFFFFFFu);
+    EXPECT_EQ(bandWhileBox, 0xFFFFFFu);
     EXPECT_EQ(boxCaption, 0x000080u);
+    EXPECT_EQ(boxBand, 0x000080u);
     EXPECT_EQ(captionAfter, 0x000080u);
+    EXPECT_EQ(bandAfter, 0x000080u);
 }
 
 }  // namespace

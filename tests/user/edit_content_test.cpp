@@ -60,23 +60,36 @@ TEST(EditContent, AFloodIsTakenUpToTheLimitWhateverTheFieldsWidth) {
     EXPECT_EQ(limited, "6553");
 }
 
-TEST(EditContent, SetTextKeepsWhatTheLimitAllows) {
+// The limit holds what the user types; the program's own text is kept whole, up to what a
+// 16-bit length can tell.
+TEST(EditContent, SetTextKeepsTheWholeTextPastTheLimit) {
     Scenario s;
     testbody::RunBody(s, [] {
         HWND host = MakeHost();
         HWND plain = Edit(host, 0, 60, 1);
         HWND limited = Edit(host, 0, 60, 2);
-        SendMessage(limited, EM_LIMITTEXT, 20, 0);
-        const std::string huge(100000, 'x');
-        SetWindowText(plain, huge.c_str());
-        SetWindowText(limited, huge.c_str());
-        EXPECT_EQ(GetWindowTextLength(plain), 30000) << "the default limit";
-        EXPECT_EQ(GetWindowTextLength(limited), 20);
+        SendMessage(limited, EM_LIMITTEXT, 4, 0);
+        SetFocus(limited);
+        SetWindowText(limited, "123456");
+        EXPECT_EQ(TextOf(limited), "123456") << "set by the program: whole";
+        SendMessage(limited, EM_SETSEL, 0, MAKELONG(6, 6));
+        Chars(limited, "7");
+        EXPECT_EQ(TextOf(limited), "123456") << "typed past the limit: refused";
+        SendMessage(limited, EM_SETSEL, 0, MAKELONG(0, 3));
+        Chars(limited, "9");
+        EXPECT_EQ(TextOf(limited), "9456") << "typing that shortens the text is taken";
+        const std::string most(0x7FFF, 'x');
+        SetWindowText(plain, most.c_str());
+        EXPECT_EQ(GetWindowTextLength(plain), 0x7FFF) << "past the default limit: whole";
         char small[8];
-        EXPECT_EQ(GetWindowText(limited, small, sizeof small), 7) << "cut to the buffer";
+        EXPECT_EQ(GetWindowText(plain, small, sizeof small), 7) << "cut to the buffer";
         EXPECT_STREQ(small, "xxxxxxx");
-        SetWindowText(limited, "");
-        EXPECT_EQ(GetWindowTextLength(limited), 0);
+        const std::string tooLong(0x8000, 'y');
+        EXPECT_EQ(SendMessage(plain, WM_SETTEXT, 0, 0), TRUE) << "no text: empty";
+        EXPECT_EQ(GetWindowTextLength(plain), 0);
+        SetWindowText(plain, "kept");
+        SetWindowText(plain, tooLong.c_str());
+        EXPECT_EQ(TextOf(plain), "kept") << "more than a 16-bit length tells: refused, nothing lost";
     });
 }
 

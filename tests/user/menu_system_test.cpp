@@ -38,7 +38,6 @@ TEST_F(SystemMenuTest, StatesAndRevert) {
         ASSERT_NE(menu, 0);
         EXPECT_EQ(GetSystemMenu(d, FALSE), menu) << "one copy per window";
         EXPECT_EQ(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), 0u);
-        EXPECT_EQ(GetMenuState(menu, SC_SIZE, MF_BYCOMMAND), static_cast<UINT>(MF_GRAYED)) << "no thick frame";
         EXPECT_EQ(GetMenuState(menu, SC_MOVE, MF_BYCOMMAND), 0u);
         EXPECT_EQ(GetMenuState(menu, 0x1234, MF_BYCOMMAND), 0xFFFFu) << "no such item";
         EXPECT_EQ(EnableMenuItem(menu, SC_CLOSE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED), 0);
@@ -49,6 +48,38 @@ TEST_F(SystemMenuTest, StatesAndRevert) {
         EXPECT_EQ(GetSystemMenu(d, TRUE), 0);
         EXPECT_EQ(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), 0xFFFFu) << "the copy is gone";
         EXPECT_EQ(GetMenuState(GetSystemMenu(d, FALSE), SC_CLOSE, MF_BYCOMMAND), 0u) << "a fresh copy is the default";
+        EndDialog(d, 0);
+    });
+    RunTaskWith(s, [] { RunDialog(1); });
+}
+
+// A dialog's menu holds Move and Close only; another window's the whole classic list, with
+// what cannot be done greyed.
+TEST_F(SystemMenuTest, ADialogListsMoveAndCloseOnly) {
+    const struct {
+        UINT command;
+        UINT inDialog, inWindow;  // GetMenuState; 0xFFFF: no such item
+    } items[] = {
+        {SC_MOVE, 0, 0},
+        {SC_CLOSE, 0, 0},
+        {SC_RESTORE, 0xFFFF, MF_GRAYED},
+        {SC_SIZE, 0xFFFF, MF_GRAYED},
+        {SC_MINIMIZE, 0xFFFF, MF_GRAYED},
+        {SC_MAXIMIZE, 0xFFFF, MF_GRAYED},
+        {SC_TASKLIST, 0xFFFF, 0},
+    };
+    Scenario s;
+    s.At(100, [&] {
+        HWND d = Dialog();
+        testbody::RegisterRecorder();
+        HWND w = CreateWindowEx(0, "Recorder", "Plain", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 80, 0, 0,
+                                testbody::kInstance, nullptr);
+        for (const auto& item : items) {
+            SCOPED_TRACE(item.command);
+            EXPECT_EQ(GetMenuState(GetSystemMenu(d, FALSE), item.command, MF_BYCOMMAND), item.inDialog);
+            EXPECT_EQ(GetMenuState(GetSystemMenu(w, FALSE), item.command, MF_BYCOMMAND), item.inWindow);
+        }
+        DestroyWindow(w);
         EndDialog(d, 0);
     });
     RunTaskWith(s, [] { RunDialog(1); });
@@ -99,10 +130,10 @@ struct CloseCase {
     bool menuOpenAfter;
 };
 
-// The keyboard opens the menu on its first item, Restore; five steps down is Close.
+// The keyboard opens a dialog's menu on its first item, Move; one step down is Close.
 const CloseCase kCloseCases[] = {
     {"C", false, {'C'}, false},
-    {"Down to Close, Enter", false, {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, false},
+    {"Down to Close, Enter", false, {VK_DOWN, VK_RETURN}, false},
     {"C on a greyed Close", true, {'C'}, true},
     {"Alt closes the menu", false, {VK_MENU}, false},
 };

@@ -205,7 +205,7 @@ namespace {
 class CountingDriver : public platform::HeadlessDriver {
 public:
     using HeadlessDriver::HeadlessDriver;
-    bool WaitEvent(uint32_t deadline, platform::InputEvent& event) override {
+    bool WaitEvent(uint64_t deadline, platform::InputEvent& event) override {
         ++waits;
         return HeadlessDriver::WaitEvent(deadline, event);
     }

@@ -1,7 +1,11 @@
 // Timer periods, replacement, and the rule that timer messages never pile up.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "drivers/headless/HeadlessDriver.h"
 #include "support/RecordingTask.h"
+#include "task.h"
 
 using namespace testbody;
 using platform::testing::Scenario;
@@ -161,4 +165,71 @@ TEST(Timers, ATimerNeverKilledStaysCountedAfterItsWindowDies) {
         DestroyWindow(w);
     });
     EXPECT_EQ(s.Live().Describe(), "timers=1");
+}
+
+namespace {
+
+// A headless clock started just before the 32-bit millisecond tick wraps. It ends the
+// session when the platform asks it to wait many times without the clock moving, so that
+// a spinning loop fails the test instead of hanging it.
+class WrapDriver : public platform::HeadlessDriver {
+public:
+    static constexpr uint64_t kStart = (uint64_t{1} << 32) - 300;
+    WrapDriver() : HeadlessDriver(Options()) {}
+    bool WaitEvent(uint64_t deadline, platform::InputEvent& event) override {
+        idleWaits = NowMs() == lastNow ? idleWaits + 1 : 0;
+        lastNow = NowMs();
+        if (idleWaits > 1000) SetEnd(NowMs());
+        return HeadlessDriver::WaitEvent(deadline, event);
+    }
+    struct Tick {
+        uint64_t clock;
+        DWORD time;  // the message's: the 32-bit tick
+    };
+    std::vector<Tick> ticks;
+
+private:
+    static platform::HeadlessOptions Options() {
+        platform::HeadlessOptions o;
+        o.startMs = kStart;
+        o.endMs = kStart + 2000;
+        return o;
+    }
+    uint64_t lastNow = 0;
+    int idleWaits = 0;
+};
+
+WrapDriver* wrapDriver = nullptr;
+
+int16_t TickAcrossTheWrap(HINSTANCE, HINSTANCE, LPSTR, int16_t) {
+    RegisterRecorder();
+    HWND w = Popup(0, 0, 10, 10);
+    SetTimer(w, 1, 200, nullptr);
+    MSG msg;
+    while (wrapDriver->ticks.size() < 6 && GetMessage(&msg, 0, 0, 0)) {
+        if (msg.message == WM_TIMER) wrapDriver->ticks.push_back({wrapDriver->NowMs(), msg.time});
+        DispatchMessage(&msg);
+    }
+    KillTimer(w, 1);
+    DestroyWindow(w);
+    return 0;
+}
+
+}  // namespace
+
+// A timer set 300 ms before the wrap falls due before it, then past it: each tick comes a
+// period after the last, without spinning and without stopping, while the tick that the
+// messages carry starts again from 0.
+TEST(Timers, TicksGoOnAcrossTheWrapOfTheMillisecondClock) {
+    WrapDriver driver;
+    wrapDriver = &driver;
+    platform::RunTask(driver, {}, TickAcrossTheWrap, "");
+    ASSERT_EQ(driver.ticks.size(), 6u) << "the ticks stopped";
+    for (size_t i = 0; i < driver.ticks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const uint64_t due = WrapDriver::kStart + 200 * (i + 1);
+        EXPECT_EQ(driver.ticks[i].clock, due);
+        EXPECT_EQ(driver.ticks[i].time, static_cast<DWORD>(due));
+    }
+    EXPECT_EQ(driver.ticks[1].time, 100u) << "the 32-bit tick wrapped";
 }

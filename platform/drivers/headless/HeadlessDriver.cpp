@@ -17,7 +17,7 @@ void HeadlessDriver::Script(const InputEvent& event, std::string label, bool tra
     if (!trailing) ++scheduled_;
 }
 
-void HeadlessDriver::ScriptAction(uint32_t atMs, std::function<void()> action, std::string label) {
+void HeadlessDriver::ScriptAction(uint64_t atMs, std::function<void()> action, std::string label) {
     Item item;
     item.event.timeMs = atMs;
     item.action = std::move(action);
@@ -45,9 +45,11 @@ void HeadlessDriver::ScreenSize(int& width, int& height) {
 
 Pixels HeadlessDriver::InitialPicture() { return options_.desktop; }
 
-int64_t HeadlessDriver::CalendarTime() { return options_.calendarTime + (now_ - options_.startMs) / 1000; }
+int64_t HeadlessDriver::CalendarTime() {
+    return options_.calendarTime + static_cast<int64_t>((now_ - options_.startMs) / 1000);
+}
 
-bool HeadlessDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
+bool HeadlessDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
     // Once ended, the session stays ended: every wait says so at once.
     if (ended_) {
         event = InputEvent{};
@@ -55,7 +57,7 @@ bool HeadlessDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
         event.timeMs = now_;
         return true;
     }
-    uint32_t until = std::max(deadlineMs, now_);
+    uint64_t until = std::max(deadlineMs, now_);
     if (!script_.empty() && script_.begin()->first <= until && script_.begin()->first <= options_.endMs) {
         now_ = std::max(now_, script_.begin()->first);
         // Popped before it runs: an action may itself wait for events (a nested loop).
@@ -77,7 +79,7 @@ bool HeadlessDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
     }
     // Nothing more will come before the end: a wait without deadline ends the session
     // rather than wait forever.
-    if (options_.endMs <= until || (deadlineMs == UINT32_MAX && script_.empty())) {
+    if (options_.endMs <= until || (deadlineMs == kNoDeadline && script_.empty())) {
         now_ = std::max(now_, std::min(options_.endMs, until));
         ended_ = true;
         event = InputEvent{};

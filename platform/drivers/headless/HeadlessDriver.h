@@ -17,11 +17,11 @@ namespace platform {
 
 struct HeadlessOptions {
     int width = 1024, height = 768;
-    uint32_t startMs = 0;
+    uint64_t startMs = 0;
     int64_t calendarTime = 1700000000;
     int cursorX = 0, cursorY = 0;
     Pixels desktop;                // the screen before the task; empty: the platform's desktop colour
-    uint32_t endMs = UINT32_MAX;   // clock time at which the session ends
+    uint64_t endMs = UINT64_MAX;   // clock time at which the session ends
 };
 
 class HeadlessDriver : public Driver {
@@ -34,8 +34,8 @@ public:
     // character a key types) belongs to the press before it: when that press ends the task,
     // what trails it is not missed.
     void Script(const InputEvent& event, std::string label = "input", bool trailing = false);
-    void ScriptAction(uint32_t atMs, std::function<void()> action, std::string label = "action");
-    void SetEnd(uint32_t endMs) { options_.endMs = endMs; }
+    void ScriptAction(uint64_t atMs, std::function<void()> action, std::string label = "action");
+    void SetEnd(uint64_t endMs) { options_.endMs = endMs; }
     // Runs inside the task just before each scripted input event is delivered.
     void BeforeEachInput(std::function<void()> check) { beforeInput_ = std::move(check); }
 
@@ -53,16 +53,16 @@ public:
     const std::vector<std::string>& SoundRequests() const { return sounds_; }
     const std::vector<std::string>& HelpRequests() const { return helps_; }
     // A sound is playing until the clock reaches ms (SoundPlaying tells).
-    void SoundPlayingUntil(uint32_t ms) { soundUntil_ = ms; }
+    void SoundPlayingUntil(uint64_t ms) { soundUntil_ = ms; }
     bool Started() const { return started_; }
     DisplayMode Mode() const { return mode_; }
 
     void Start(DisplayMode mode) override;
     void ScreenSize(int& width, int& height) override;
     Pixels InitialPicture() override;
-    uint32_t NowMs() override { return now_; }
+    uint64_t NowMs() override { return now_; }
     int64_t CalendarTime() override;
-    bool WaitEvent(uint32_t deadlineMs, InputEvent& event) override;
+    bool WaitEvent(uint64_t deadlineMs, InputEvent& event) override;
     void Present(const Pixels& screen, const ScreenRect& rect) override;
     void InitialCursorPos(int& x, int& y) override;
     void SetCursorPos(int x, int y) override;
@@ -80,10 +80,10 @@ private:
         bool trailing = false;
     };
     HeadlessOptions options_;
-    std::multimap<uint32_t, Item> script_;
+    std::multimap<uint64_t, Item> script_;
     std::function<void()> beforeInput_;
     size_t scheduled_ = 0;
-    uint32_t now_;
+    uint64_t now_;
     bool ended_ = false;
     bool started_ = false;
     DisplayMode mode_ = DisplayMode::Desktop;
@@ -92,7 +92,7 @@ private:
     int cursorX_, cursorY_;
     std::vector<std::string> sounds_;
     std::vector<std::string> helps_;
-    uint32_t soundUntil_ = 0;
+    uint64_t soundUntil_ = 0;
 };
 
 }  // namespace platform

@@ -139,11 +139,11 @@ void SdlWindowDriver::ScreenSize(int& width, int& height) {
 // for nothing would be a sixth of the saver's memory.
 Pixels SdlWindowDriver::InitialPicture() { return std::move(initial_); }
 
-uint32_t SdlWindowDriver::NowMs() { return SDL_GetTicks(); }
+uint64_t SdlWindowDriver::NowMs() { return SDL_GetTicks64(); }
 
 int64_t SdlWindowDriver::CalendarTime() { return static_cast<int64_t>(std::time(nullptr)); }
 
-bool SdlWindowDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
+bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
     for (;;) {
         if (!pending_.empty()) {
             event = pending_.front();
@@ -152,7 +152,7 @@ bool SdlWindowDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
         }
         SDL_Event e;
         int got = 0;
-        if (deadlineMs == UINT32_MAX) {
+        if (deadlineMs == kNoDeadline) {
             got = SDL_WaitEvent(&e);
             // A wait that fails would fail again at once: end rather than spin.
             if (!got) {
@@ -160,9 +160,9 @@ bool SdlWindowDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
                 continue;
             }
         } else {
-            uint32_t now = NowMs();
+            uint64_t now = NowMs();
             if (now >= deadlineMs) return false;
-            got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(deadlineMs - now, INT_MAX)));
+            got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(deadlineMs - now, INT_MAX)));
         }
         if (!got) continue;
         Translate(e);
@@ -170,7 +170,7 @@ bool SdlWindowDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
     }
 }
 
-void SdlWindowDriver::Push(InputEvent::Kind kind, uint32_t timeMs) {
+void SdlWindowDriver::Push(InputEvent::Kind kind, uint64_t timeMs) {
     if (kind == InputEvent::EndSession) {
         if (ended_) return;
         ended_ = true;
@@ -181,7 +181,7 @@ void SdlWindowDriver::Push(InputEvent::Kind kind, uint32_t timeMs) {
     pending_.push_back(event);
 }
 
-void SdlWindowDriver::PushPointer(InputEvent::Kind kind, uint32_t timeMs, int x, int y, int button) {
+void SdlWindowDriver::PushPointer(InputEvent::Kind kind, uint64_t timeMs, int x, int y, int button) {
     InputEvent event;
     event.kind = kind;
     event.timeMs = timeMs;
@@ -192,7 +192,10 @@ void SdlWindowDriver::PushPointer(InputEvent::Kind kind, uint32_t timeMs, int x,
 }
 
 void SdlWindowDriver::Translate(const SDL_Event& e) {
-    uint32_t t = e.common.timestamp;
+    // SDL stamps events with its 32-bit tick: put it back on the 64-bit clock, as the
+    // latest time with those low bits.
+    const uint64_t now = NowMs();
+    const uint64_t t = now - static_cast<uint32_t>(static_cast<uint32_t>(now) - e.common.timestamp);
     switch (e.type) {
     case SDL_QUIT:
         Push(InputEvent::EndSession, t);

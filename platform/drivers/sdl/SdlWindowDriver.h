@@ -23,9 +23,9 @@ public:
     void Start(DisplayMode mode) override;
     void ScreenSize(int& width, int& height) override;
     Pixels InitialPicture() override;
-    uint32_t NowMs() override;
+    uint64_t NowMs() override;
     int64_t CalendarTime() override;
-    bool WaitEvent(uint32_t deadlineMs, InputEvent& event) override;
+    bool WaitEvent(uint64_t deadlineMs, InputEvent& event) override;
     void Present(const Pixels& screen, const ScreenRect& rect) override;
     void InitialCursorPos(int& x, int& y) override;
     void SetCursorPos(int x, int y) override;
@@ -40,8 +40,8 @@ private:
     void AttachDirect();
     void Fail(const char* what);
     void Translate(const SDL_Event& e);
-    void Push(InputEvent::Kind kind, uint32_t timeMs);
-    void PushPointer(InputEvent::Kind kind, uint32_t timeMs, int x, int y, int button);
+    void Push(InputEvent::Kind kind, uint64_t timeMs);
+    void PushPointer(InputEvent::Kind kind, uint64_t timeMs, int x, int y, int button);
     void FollowDisplays();
     void StartSignalBridge();
     void StopSignalBridge();

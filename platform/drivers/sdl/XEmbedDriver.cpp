@@ -112,9 +112,9 @@ void XEmbedDriver::ScreenSize(int& width, int& height) {
 // for nothing would be a sixth of the saver's memory.
 Pixels XEmbedDriver::InitialPicture() { return std::move(initial_); }
 
-uint32_t XEmbedDriver::NowMs() {
+uint64_t XEmbedDriver::NowMs() {
     auto elapsed = std::chrono::steady_clock::now() - start_;
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 int64_t XEmbedDriver::CalendarTime() { return static_cast<int64_t>(std::time(nullptr)); }
@@ -140,7 +140,7 @@ void XEmbedDriver::HandleXEvent(const XEvent& e) {
     }
 }
 
-bool XEmbedDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
+bool XEmbedDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
     for (;;) {
         while (XPending(display_)) {
             XEvent e;
@@ -155,10 +155,10 @@ bool XEmbedDriver::WaitEvent(uint32_t deadlineMs, InputEvent& event) {
             return true;
         }
         int timeout = -1;
-        if (deadlineMs != UINT32_MAX) {
-            uint32_t now = NowMs();
+        if (deadlineMs != kNoDeadline) {
+            uint64_t now = NowMs();
             if (now >= deadlineMs) return false;
-            timeout = static_cast<int>(std::min<uint32_t>(deadlineMs - now, INT_MAX));
+            timeout = static_cast<int>(std::min<uint64_t>(deadlineMs - now, INT_MAX));
         }
         pollfd watch[2] = {{ConnectionNumber(display_), POLLIN, 0}, {SignalWatch::ReadFd(), POLLIN, 0}};
         poll(watch, watch[1].fd >= 0 ? 2 : 1, timeout);

@@ -27,9 +27,9 @@ public:
     void Start(DisplayMode mode) override;
     void ScreenSize(int& width, int& height) override;
     Pixels InitialPicture() override;
-    uint32_t NowMs() override;
+    uint64_t NowMs() override;
     int64_t CalendarTime() override;
-    bool WaitEvent(uint32_t deadlineMs, InputEvent& event) override;
+    bool WaitEvent(uint64_t deadlineMs, InputEvent& event) override;
     void Present(const Pixels& screen, const ScreenRect& rect) override;
     void InitialCursorPos(int& x, int& y) override;
     void SetCursorPos(int x, int y) override;

@@ -25,7 +25,7 @@ protected:
     }
 
     // Waits for the first event of kind, passing others; false at the deadline.
-    static bool WaitFor(Driver& driver, InputEvent::Kind kind, uint32_t deadline) {
+    static bool WaitFor(Driver& driver, InputEvent::Kind kind, uint64_t deadline) {
         InputEvent e;
         while (driver.WaitEvent(deadline, e))
             if (e.kind == kind) return true;
@@ -104,7 +104,7 @@ TEST_F(SdlDisplay, TerminationEndsAWaitWithoutDeadline) {
     auto driver = MakeSdlDriver({});
     driver->Start(DisplayMode::Saver);
     raise(SIGTERM);
-    EXPECT_TRUE(WaitFor(*driver, InputEvent::EndSession, UINT32_MAX));
+    EXPECT_TRUE(WaitFor(*driver, InputEvent::EndSession, Driver::kNoDeadline));
 }
 
 TEST_F(SdlDisplay, SetCursorPosMovesTheRealPointer) {
@@ -127,7 +127,7 @@ TEST_F(SdlDisplay, AWaitEndsAtItsDeadline) {
     driver->ScreenSize(w, h);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
-    uint32_t deadline = driver->NowMs() + 100;
+    uint64_t deadline = driver->NowMs() + 100;
     EXPECT_FALSE(WaitFor(*driver, InputEvent::EndSession, deadline));
     EXPECT_GE(driver->NowMs(), deadline);
 }
@@ -147,7 +147,7 @@ TEST_F(SdlDisplay, UnderAHostItDrawsIntoTheRootWindow) {
     ASSERT_EQ(shown.width, w);
     EXPECT_EQ(Differences(shown, screen, {0, 0, w, h}), 0);
     raise(SIGTERM);
-    EXPECT_TRUE(WaitFor(*driver, InputEvent::EndSession, UINT32_MAX));
+    EXPECT_TRUE(WaitFor(*driver, InputEvent::EndSession, Driver::kNoDeadline));
 }
 
 TEST_F(SdlDisplay, AHostWindowThatDoesNotExistIsRefusedBeforeTheTask) {

@@ -164,12 +164,12 @@ int main(int argc, char** argv) {
     Paint(screen, w, h);
     driver->Present(screen, {0, 0, w, h});
     std::fflush(stdout);
-    uint32_t end = seconds > 0 ? driver->NowMs() + static_cast<uint32_t>(seconds) * 1000 : UINT32_MAX;
+    uint64_t end = seconds > 0 ? driver->NowMs() + static_cast<uint64_t>(seconds) * 1000 : platform::Driver::kNoDeadline;
     int step = 0;
-    uint32_t next = driver->NowMs() + 1000;
+    uint64_t next = driver->NowMs() + 1000;
     for (;;) {
         InputEvent e;
-        uint32_t deadline = std::min(next, end);
+        uint64_t deadline = std::min(next, end);
         if (!driver->WaitEvent(deadline, e)) {
             if (driver->NowMs() >= end) break;
             Square(screen, ++step, *driver);
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             continue;
         }
-        std::printf("%u %s x=%d y=%d button=%d vk=0x%02x repeat=%d ch=0x%02x\n", e.timeMs, KindName(e.kind), e.x, e.y,
+        std::printf("%llu %s x=%d y=%d button=%d vk=0x%02x repeat=%d ch=0x%02x\n", static_cast<unsigned long long>(e.timeMs), KindName(e.kind), e.x, e.y,
                     e.button, e.vk, e.repeat, e.ch);
         std::fflush(stdout);
         if (e.kind == InputEvent::ScreenChanged) {
