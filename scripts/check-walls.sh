@@ -2,7 +2,7 @@
 # Fails when an include crosses one of the design's walls. The build keeps most of them
 # already (the saver sees only the platform's interface, the platform none of the saver's
 # folders); this also catches what the build cannot: the interface's own internal headers,
-# a relative path out of a folder, and SDL outside its driver.
+# a relative path out of a folder, the drawing layer reaching up, and SDL outside its driver.
 #   scripts/check-walls.sh [SOURCE-FOLDER]
 set -u
 cd "${1:-.}" || exit 2
@@ -32,6 +32,10 @@ fi
 if found "$include"'([^">]*/)?(task|testing)/' platform/kernel platform/user platform/gdi platform/mmsystem \
     platform/drivers; then
     echo "a platform layer includes the task's services or the test harness"; bad=1
+fi
+# The drawing layer knows surfaces, origins and clips: nothing of windows, nothing of drivers.
+if found "$include"'([^">]*/)?(user|drivers)/' platform/gdi; then
+    echo "the drawing layer includes the window layer or a driver"; bad=1
 fi
 # Only the SDL driver talks to SDL; every other source folder is searched.
 others=$(ls -d */ | grep -vxE 'build.*/' | tr -d /)

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "drivers/Driver.h"
+#include "gdi/Pixels.h"
 
 namespace platform::raster {
 

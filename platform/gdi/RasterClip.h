@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cwchar>
 
-#include "drivers/Driver.h"
+#include "gdi/Pixels.h"
 
 namespace platform::raster::detail {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "drivers/Driver.h"
+#include "gdi/Pixels.h"
 
 namespace platform {
 

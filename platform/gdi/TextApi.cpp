@@ -36,7 +36,7 @@ BOOL TextOut(HDC handle, int16_t x, int16_t y, LPCSTR text, int16_t count) {
     if (!dc) return FALSE;
     const std::string_view s = TextOf(text, count);
     DeviceContext::Target target;
-    if (!dc->Resolve(target)) return TRUE;  // nothing of the window shows: nothing to draw
+    if (!dc->Resolve(target)) return TRUE;  // nothing of the target shows: nothing to draw
     const FontFace& face = FaceOfFont(dc->font);
     const raster::IntPoint at = dc->ToSurface(target, x, y);
     for (const ScreenRect& clip : *target.clip) TextPainter(*target.surface, clip, face, ColorsOf(*dc)).TextOut(at.x, at.y, s);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "drivers/Driver.h"
 #include "gdi/FontFace.h"
+#include "gdi/Pixels.h"
 
 namespace platform {
 

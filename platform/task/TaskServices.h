@@ -5,7 +5,6 @@
 #pragma once
 
 #include "drivers/Driver.h"
-#include "gdi/Compositor.h"
 #include "gdi/DcTable.h"
 #include "gdi/FontResolver.h"
 #include "gdi/GdiObjects.h"
@@ -19,6 +18,7 @@
 #include "user/Activation.h"
 #include "user/ButtonControl.h"
 #include "user/ClassTable.h"
+#include "user/Compositor.h"
 #include "user/Cursor.h"
 #include "user/DialogRecord.h"
 #include "user/EditControl.h"
@@ -53,8 +53,8 @@ private:
     Installed<GdiObjects> gdiObjects_;
     Installed<DcTable> dcs_;
     Installed<FontResolver> fonts_;
-    Installed<Compositor> compositor_;
 
+    Installed<Compositor> compositor_;
     Installed<WindowManager> windows_;
     Installed<ClassTable> classes_;
     Installed<Activation> activation_;

@@ -15,11 +15,11 @@
 #include <utility>
 
 #include "drivers/headless/HeadlessDriver.h"
-#include "gdi/Compositor.h"
 #include "gdi/Png.h"
 #include "kernel/FaultInjection.h"
 #include "kernel/TaskState.h"
 #include "task/RunTask.h"
+#include "user/Compositor.h"
 
 namespace platform::testing {
 namespace {

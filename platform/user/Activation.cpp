@@ -1,7 +1,7 @@
 #include "user/Activation.h"
 
-#include "gdi/Compositor.h"
 #include "kernel/Current.h"
+#include "user/Compositor.h"
 #include "user/WindowManager.h"
 
 namespace platform {

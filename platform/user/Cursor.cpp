@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "gdi/Compositor.h"
 #include "kernel/Current.h"
 #include "kernel/LiveObjects.h"
 #include "kernel/TaskState.h"
+#include "user/Compositor.h"
 #include "user/WindowManager.h"
 
 namespace platform {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "gdi/Compositor.h"
 #include "gdi/FontObjects.h"
 #include "gdi/FontResolver.h"
 #include "gdi/TextMeasure.h"
 #include "user/ClassTable.h"
+#include "user/Compositor.h"
 #include "user/DialogClass.h"
 #include "user/DialogNavigation.h"
 #include "user/DialogRecord.h"

@@ -1,11 +1,11 @@
 #include "user/EditControl.h"
 
-#include "gdi/DcTable.h"
 #include "gdi/FontObjects.h"
 #include "gdi/TextMeasure.h"
 #include "kernel/Current.h"
 #include "user/EditBuffer.h"
 #include "user/SystemControls.h"
+#include "user/WindowDcTarget.h"
 #include "user/WindowManager.h"
 
 namespace platform {

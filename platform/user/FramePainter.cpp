@@ -1,9 +1,9 @@
 #include "user/FramePainter.h"
 
-#include "gdi/DcTable.h"
 #include "gdi/FontObjects.h"
 #include "gdi/FontResolver.h"
 #include "user/NonClient.h"
+#include "user/WindowDcTarget.h"
 #include "user/WindowManager.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 // MessageBox: a small dialog of the platform's own, centred on the screen, run modally with
 // MSGF_MESSAGEBOX for the message filters.
-#include "gdi/Compositor.h"
 #include "gdi/FontResolver.h"
 #include "kernel/TaskState.h"
+#include "user/Compositor.h"
 #include "user/MessageBoxLayout.h"
 #include "user/ModalDialog.h"
 #include "user/SystemIcons.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "gdi/Compositor.h"
 #include "kernel/Current.h"
 #include "kernel/ProcInstances.h"
 #include "kernel/TaskState.h"
+#include "user/Compositor.h"
 #include "user/Cursor.h"
 #include "user/Timers.h"
 #include "user/WindowManager.h"

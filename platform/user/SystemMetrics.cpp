@@ -1,7 +1,7 @@
 // System metrics and colours: the classic VGA values and the classic grey scheme.
-#include "gdi/Compositor.h"
 #include "kernel/FaultInjection.h"
 #include "kernel/TaskState.h"
+#include "user/Compositor.h"
 #include "winapi.h"
 
 int16_t GetSystemMetrics(int16_t index) {

@@ -1,13 +1,13 @@
 // Making, showing, moving and destroying windows.
 #include <algorithm>
 
-#include "gdi/Compositor.h"
 #include "gdi/Raster.h"
 #include "kernel/FarPointers.h"
 #include "kernel/FaultInjection.h"
 #include "kernel/LiveObjects.h"
 #include "user/Activation.h"
 #include "user/ClassTable.h"
+#include "user/Compositor.h"
 #include "user/Cursor.h"
 #include "user/NonClient.h"
 #include "user/Timers.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "drivers/Driver.h"
+#include "gdi/Pixels.h"
 
 namespace raster_test {
 

@@ -1,4 +1,4 @@
-#include "gdi/Compositor.h"
+#include "user/Compositor.h"
 
 #include <algorithm>
 

@@ -1,0 +1,89 @@
+#include "user/WindowDcTarget.h"
+
+#include "gdi/RectList.h"
+#include "user/Compositor.h"
+#include "user/WindowManager.h"
+
+namespace platform {
+
+void WindowDcTarget::LimitTo(const RECT& rect) {
+    limited_ = true;
+    limit_ = rect;
+    clipVersion_ = 0;
+}
+
+void WindowDcTarget::RefreshClip() {
+    WindowManager& wm = WindowManager::Get();
+    clipVersion_ = wm.GeometryVersion();
+    clip_.clear();
+    Window* w = wm.Find(hwnd_);
+    if (!w) return;
+    if (wm.IsDesktop(hwnd_)) {
+        Pixels& desktop = Compositor::Get().Desktop();
+        clip_.push_back({0, 0, desktop.width, desktop.height});
+    } else {
+        ScreenRect area = wholeWindow_ ? wm.WindowRectOnScreen(hwnd_) : wm.ClientRectOnScreen(hwnd_);
+        clip_.push_back(area);
+        // Inside every ancestor's client area, and under no sibling above it on the way up.
+        for (HWND cur = hwnd_;;) {
+            Window* c = wm.Find(cur);
+            if (!c || !c->IsChild() || !c->parent) break;
+            Window* parent = wm.Find(c->parent);
+            if (!parent) break;
+            ClipRects(clip_, wm.ClientRectOnScreen(c->parent));
+            for (HWND sibling : parent->children) {
+                if (sibling == cur) break;
+                Window* s = wm.Find(sibling);
+                // A transparent sibling (a group box) lets what lies under it show through.
+                if (s && (s->style & WS_VISIBLE) && !(s->exStyle & WS_EX_TRANSPARENT))
+                    SubtractRect(clip_, wm.WindowRectOnScreen(sibling));
+            }
+            cur = c->parent;
+        }
+        if ((w->style & WS_CLIPCHILDREN) && !wholeWindow_)
+            for (HWND child : w->children) {
+                Window* c = wm.Find(child);
+                if (c && (c->style & WS_VISIBLE)) SubtractRect(clip_, wm.WindowRectOnScreen(child));
+            }
+        if (limited_) {
+            ScreenRect client = wm.ClientRectOnScreen(hwnd_);
+            ClipRects(clip_, {client.left + limit_.left, client.top + limit_.top, client.left + limit_.right,
+                              client.top + limit_.bottom});
+        }
+        // To the coordinates of the top-level window's surface.
+        ScreenRect top = wm.WindowRectOnScreen(wm.TopLevelOf(hwnd_));
+        for (ScreenRect& r : clip_) r = {r.left - top.left, r.top - top.top, r.right - top.left, r.bottom - top.top};
+        ClipRects(clip_, {0, 0, top.right - top.left, top.bottom - top.top});
+    }
+}
+
+bool WindowDcTarget::Resolve(View& view) {
+    WindowManager& wm = WindowManager::Get();
+    Window* w = wm.Find(hwnd_);
+    if (!w) return false;
+    if (clipVersion_ != wm.GeometryVersion()) RefreshClip();
+    if (wm.IsDesktop(hwnd_)) {
+        view.surface = &Compositor::Get().Desktop();
+        view.originX = view.originY = screenX_ = screenY_ = 0;
+    } else {
+        HWND topHandle = wm.TopLevelOf(hwnd_);
+        Window* top = wm.Find(topHandle);
+        if (!top || !top->surface) return false;
+        view.surface = top->surface.get();
+        ScreenRect topRect = wm.WindowRectOnScreen(topHandle);
+        ScreenRect area = wholeWindow_ ? wm.WindowRectOnScreen(hwnd_) : wm.ClientRectOnScreen(hwnd_);
+        view.originX = area.left - topRect.left;
+        view.originY = area.top - topRect.top;
+        screenX_ = topRect.left;
+        screenY_ = topRect.top;
+    }
+    view.clip = &clip_;
+    view.bounds = BoundsOf(clip_);
+    return !clip_.empty();
+}
+
+void WindowDcTarget::Touched(const ScreenRect& area) {
+    Compositor::Get().Dirty({area.left + screenX_, area.top + screenY_, area.right + screenX_, area.bottom + screenY_});
+}
+
+}  // namespace platform
