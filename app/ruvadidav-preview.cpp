@@ -1,5 +1,6 @@
 // Renders the saver to a picture: runs its command line on the headless driver for a span
-// of virtual time and writes the screen, as it is at the end, as PNG.
+// of virtual time and writes the screen, as it is at the end, as PNG. The run works on a
+// copy of the user's settings unless --windows-dir names the folder to use.
 #include <unistd.h>
 
 #include <strings.h>
@@ -14,10 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "app/PreviewFolder.h"
+#include "drivers/headless/HeadlessDriver.h"
+#include "drivers/headless/ScriptedUser.h"
 #include "framework/Frame.h"
+#include "user/Compositor.h"
 #include "gdi/Png.h"
+#include "kernel/FaultInjection.h"
 #include "module_image.h"
-#include "testing/Scenario.h"
+#include "task.h"
 
 namespace {
 
@@ -33,6 +39,10 @@ const char* kUsage =
     "                   or Return, Escape, Tab, Space, Back, Delete, Home, End, Left, Right,\n"
     "                   Up, Down, F1 to F12 (Shift+, Alt+ before it hold those keys)\n"
     "  --type MS:TEXT   type TEXT from MS virtual milliseconds on\n"
+    "  --windows-dir DIR\n"
+    "                   run with DIR as the Windows directory, whose settings and password a\n"
+    "                   scripted user may change (default: a temporary copy of the user's\n"
+    "                   Windows directory, removed at the end, so that nothing real changes)\n"
     "  --help           this text\n";
 
 int Fail(const std::string& message) {
@@ -104,7 +114,7 @@ uint16_t KeyCode(const std::string& name) {
 }
 
 // Presses KEY, with Shift+ and Alt+ held around it, at ms.
-bool ScriptKey(platform::testing::Scenario& scenario, uint32_t ms, std::string key) {
+bool ScriptKey(platform::ScriptedUser& user, uint32_t ms, std::string key) {
     std::vector<uint16_t> held;
     for (const char* prefix : {"Shift+", "Alt+"}) {
         size_t n = std::strlen(prefix);
@@ -115,19 +125,23 @@ bool ScriptKey(platform::testing::Scenario& scenario, uint32_t ms, std::string k
     }
     uint16_t vk = KeyCode(key);
     if (!vk) return false;
-    for (uint16_t h : held) scenario.KeyDown(ms, h);
-    scenario.Key(ms + 1, vk);
-    for (uint16_t h : held) scenario.KeyUp(ms + 3, h);
+    for (uint16_t h : held) user.KeyDown(ms, h);
+    user.Key(ms + 1, vk);
+    for (uint16_t h : held) user.KeyUp(ms + 3, h);
     return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::testing::ScenarioOptions options;
+    platform::HeadlessOptions options;
     options.calendarTime = static_cast<int64_t>(std::time(nullptr));
+    // The cursor starts where it always has, whatever --size says.
+    options.cursorX = 512;
+    options.cursorY = 384;
     long long ms = 10000;
     std::string out = "ruvadidav.png";
+    std::string windowsDir;
     std::vector<std::string> words;
     struct Input {
         bool typed;
@@ -157,6 +171,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--desktop") {
             if (!value(v)) return Fail("--desktop needs a file");
             if (!platform::ReadPng(v, options.desktop)) return Fail("cannot read desktop picture " + v);
+        } else if (arg == "--windows-dir") {
+            if (!value(v) || v.empty()) return Fail("--windows-dir needs a folder");
+            windowsDir = v;
         } else if (arg == "--out") {
             if (!value(v) || v.empty()) return Fail("--out needs a file");
             out = v;
@@ -181,26 +198,30 @@ int main(int argc, char** argv) {
     // Fail before the run, not after it, when the picture cannot be written.
     if (!Writable(out)) return Fail("cannot write " + out);
 
-    // The saver keeps its settings in the user's Windows directory: the scenario must not
-    // put it in a temporary one.
-    const char* windowsDir = std::getenv("RUVADIDAV_WINDOWS_DIR");
-    std::string keptDir = windowsDir ? windowsDir : "";
-    options.endMs = static_cast<uint32_t>(ms) + 1;
-    platform::testing::Scenario scenario(options);
-    if (windowsDir) setenv("RUVADIDAV_WINDOWS_DIR", keptDir.c_str(), 1);
-    else unsetenv("RUVADIDAV_WINDOWS_DIR");
+    PreviewFolder folder;
+    std::string error;
+    if (!folder.Make(windowsDir, error)) return Fail(error);
+    platform::Faults().instanceLockPath = folder.LockPath();
 
+    options.endMs = static_cast<uint32_t>(ms) + 1;
+    platform::HeadlessDriver driver(std::move(options));
+    platform::ScriptedUser user(driver, driver.CursorX(), driver.CursorY());
     for (const Input& input : inputs) {
         if (input.typed)
-            scenario.Type(input.ms, input.what);
+            user.Type(input.ms, input.what);
         else
-            ScriptKey(scenario, input.ms, input.what);
+            ScriptKey(user, input.ms, input.what);
     }
 
+    // The picture is taken inside the task, before the session's end takes the windows away;
+    // what was drawn for the current message is shown first.
     bool written = false;
-    scenario.At(static_cast<uint32_t>(ms), [&] { written = scenario.SavePng(out); });
-    scenario.Run(SaverMain, EmbeddedModule(), tail);
-    if (!written) written = scenario.SavePng(out);
+    driver.ScriptAction(static_cast<uint32_t>(ms), [&] {
+        platform::Compositor::Get().PresentDirty();
+        written = platform::WritePng(driver.Presented(), out);
+    });
+    platform::RunTask(driver, EmbeddedModule(), SaverMain, tail);
+    if (!written) written = platform::WritePng(driver.Presented(), out);
     if (!written) return Fail("cannot write " + out);
     return 0;
 }

@@ -2,7 +2,8 @@
 # Fails when an include crosses one of the design's walls. The build keeps most of them
 # already (the saver sees only the platform's interface, the platform none of the saver's
 # folders); this also catches what the build cannot: the interface's own internal headers,
-# a relative path out of a folder, the drawing layer reaching up, and SDL outside its driver.
+# a relative path out of a folder, the drawing layer reaching up, and SDL or Xlib outside
+# their drivers.
 #   scripts/check-walls.sh [SOURCE-FOLDER]
 set -u
 cd "${1:-.}" || exit 2
@@ -37,10 +38,24 @@ fi
 if found "$include"'([^">]*/)?(user|drivers)/' platform/gdi; then
     echo "the drawing layer includes the window layer or a driver"; bad=1
 fi
-# Only the SDL driver talks to SDL; every other source folder is searched.
+# Each display technology stays in its driver's folder. SDL: only platform/drivers/sdl/.
+# Xlib: only platform/drivers/x11/; the SDL driver reaches X11 through that driver's
+# headers alone (SDL hands its X window to the X11 presenter), except its check tool,
+# which plays a screen-saver host with a plain X window. Every other source folder is
+# searched.
 others=$(ls -d */ | grep -vxE 'build.*/' | tr -d /)
 if found "$include"'SDL' $others | grep -v '^platform/drivers/sdl/'; then
     echo "SDL included outside the SDL driver"; bad=1
+fi
+if found "$include"'X11/' $others | grep -vE '^platform/drivers/(x11/|sdl/tools/)'; then
+    echo "Xlib included outside the X11 driver"; bad=1
+fi
+# The platform's core knows the driver interface, not the drivers behind it.
+if found "$include"'[^">]*drivers/(x11|sdl)/' platform | grep -vE '^platform/drivers/(x11|sdl)/'; then
+    echo "the platform's core includes a display driver"; bad=1
+fi
+if found "$include"'[^">]*drivers/sdl/' platform/drivers/x11; then
+    echo "the X11 driver includes the SDL driver"; bad=1
 fi
 [ $bad = 0 ] && echo "walls hold"
 exit $bad

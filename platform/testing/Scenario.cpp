@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "drivers/headless/HeadlessDriver.h"
+#include "drivers/headless/ScriptedUser.h"
 #include "gdi/Png.h"
 #include "kernel/FaultInjection.h"
 #include "kernel/TaskState.h"
@@ -23,76 +24,6 @@
 
 namespace platform::testing {
 namespace {
-
-constexpr int kNoChar = -1;
-
-// The character a key types by itself (no Shift), or kNoChar.
-int CharOfKey(uint16_t vk, bool shift) {
-    switch (vk) {
-        case VK_RETURN: return 0x0D;
-        case VK_ESCAPE: return 0x1B;
-        case VK_TAB: return 0x09;
-        case VK_BACK: return 0x08;
-        case VK_SPACE: return ' ';
-        default: break;
-    }
-    if (vk >= 'A' && vk <= 'Z') return shift ? vk : vk - 'A' + 'a';
-    if (vk >= '0' && vk <= '9' && !shift) return vk;
-    return kNoChar;
-}
-
-struct KeyOfChar {
-    uint16_t vk = 0;
-    bool shift = false;
-};
-
-// The key of a US keyboard that types c; vk 0 when no key does.
-KeyOfChar KeyFor(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return {static_cast<uint16_t>(c - 'a' + 'A'), false};
-    if (c >= 'A' && c <= 'Z') return {c, true};
-    if (c >= '0' && c <= '9') return {c, false};
-    switch (c) {
-        case ' ': return {VK_SPACE, false};
-        case '\r':
-        case '\n': return {VK_RETURN, false};
-        case '\t': return {VK_TAB, false};
-        case '\b': return {VK_BACK, false};
-        case 0x1B: return {VK_ESCAPE, false};
-        default: break;
-    }
-    static const char* unshifted = ";=,-./`[\\]'";
-    static const char* shifted = ":+<_>?~{|}\"";
-    static const uint16_t oem[] = {0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xDB, 0xDC, 0xDD, 0xDE};
-    for (int i = 0; unshifted[i]; ++i) {
-        if (c == static_cast<unsigned char>(unshifted[i])) return {oem[i], false};
-        if (c == static_cast<unsigned char>(shifted[i])) return {oem[i], true};
-    }
-    static const char* digitsShifted = ")!@#$%^&*(";
-    for (int i = 0; digitsShifted[i]; ++i)
-        if (c == static_cast<unsigned char>(digitsShifted[i])) return {static_cast<uint16_t>('0' + i), true};
-    return {};
-}
-
-std::string Hex(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", value);
-    return text;
-}
-
-const char* const kButtonNames[] = {"left", "right", "middle"};
-
-std::string Describe(const InputEvent& e) {
-    std::string button = e.button >= 0 && e.button < 3 ? kButtonNames[e.button] : "?";
-    switch (e.kind) {
-        case InputEvent::MouseMove: return "move to (" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
-        case InputEvent::ButtonDown: return button + " button down";
-        case InputEvent::ButtonUp: return button + " button up";
-        case InputEvent::KeyDown: return "key down " + Hex(e.vk);
-        case InputEvent::KeyUp: return "key up " + Hex(e.vk);
-        case InputEvent::Char: return "character " + Hex(e.ch);
-        default: return "input";
-    }
-}
 
 Scenario::UnrunReporter& Reporter() {
     static Scenario::UnrunReporter reporter = nullptr;
@@ -109,8 +40,7 @@ Pixels PlainDesktop(int width, int height) {
 
 }  // namespace
 
-Scenario::Scenario(ScenarioOptions options)
-    : options_(std::move(options)), scriptX_(options_.cursorX), scriptY_(options_.cursorY) {
+Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)) {
     HeadlessOptions h;
     h.width = options_.width;
     h.height = options_.height;
@@ -119,6 +49,7 @@ Scenario::Scenario(ScenarioOptions options)
     h.cursorY = options_.cursorY;
     h.desktop = options_.desktop.data.empty() ? PlainDesktop(options_.width, options_.height) : options_.desktop;
     driver_ = std::make_unique<HeadlessDriver>(std::move(h));
+    user_ = std::make_unique<ScriptedUser>(*driver_, options_.cursorX, options_.cursorY);
 
     std::string base = std::filesystem::temp_directory_path().string() + "/ruvadidav-scenario-XXXXXX";
     std::vector<char> name(base.begin(), base.end());
@@ -160,112 +91,18 @@ std::string Scenario::ReadFile(const std::string& name) const {
     return bytes.str();
 }
 
-void Scenario::Scheduling(uint32_t ms) { lastScriptedMs_ = std::max(lastScriptedMs_, ms); }
-
-void Scenario::Event(uint32_t ms, InputEvent event, bool trailing) {
-    event.timeMs = ms;
-    if (!trailing) Scheduling(ms);
-    driver_->Script(event, Describe(event), trailing);
-}
-
-void Scenario::MoveTo(uint32_t ms, int x, int y) {
-    scriptX_ = x;
-    scriptY_ = y;
-    InputEvent e;
-    e.kind = InputEvent::MouseMove;
-    e.x = x;
-    e.y = y;
-    Event(ms, e);
-}
-
-void Scenario::ButtonDown(uint32_t ms, Button button) {
-    InputEvent e;
-    e.kind = InputEvent::ButtonDown;
-    e.button = static_cast<int>(button);
-    e.x = scriptX_;
-    e.y = scriptY_;
-    Event(ms, e);
-}
-
-void Scenario::ButtonUp(uint32_t ms, Button button) { ButtonRelease(ms, button, false); }
-
-void Scenario::ButtonRelease(uint32_t ms, Button button, bool trailing) {
-    InputEvent e;
-    e.kind = InputEvent::ButtonUp;
-    e.button = static_cast<int>(button);
-    e.x = scriptX_;
-    e.y = scriptY_;
-    Event(ms, e, trailing);
-}
-
-void Scenario::Click(uint32_t ms, Button button) {
-    ButtonDown(ms, button);
-    ButtonRelease(ms + 1, button, true);
-}
-
-void Scenario::Press(uint32_t ms, uint16_t vk, bool repeat, int ch) {
-    InputEvent e;
-    e.kind = InputEvent::KeyDown;
-    e.vk = vk;
-    e.repeat = repeat;
-    Event(ms, e);
-    if (ch != kNoChar) {
-        InputEvent c;
-        c.kind = InputEvent::Char;
-        c.ch = static_cast<uint8_t>(ch);
-        Event(ms, c, true);
-    }
-}
-
-void Scenario::KeyDown(uint32_t ms, uint16_t vk, bool repeat) {
-    if (vk == VK_SHIFT) scriptShift_ = true;
-    Press(ms, vk, repeat, CharOfKey(vk, scriptShift_));
-}
-
-void Scenario::KeyUp(uint32_t ms, uint16_t vk) { KeyRelease(ms, vk, false); }
-
-void Scenario::KeyRelease(uint32_t ms, uint16_t vk, bool trailing) {
-    if (vk == VK_SHIFT) scriptShift_ = false;
-    InputEvent e;
-    e.kind = InputEvent::KeyUp;
-    e.vk = vk;
-    Event(ms, e, trailing);
-}
-
-void Scenario::Key(uint32_t ms, uint16_t vk) {
-    KeyDown(ms, vk);
-    KeyRelease(ms + 1, vk, true);
-}
-
-void Scenario::KeyWith(uint32_t ms, uint16_t modifier, uint16_t vk) {
-    KeyDown(ms, modifier);
-    Key(ms + 1, vk);
-    KeyRelease(ms + 3, modifier, true);
-}
-
-void Scenario::Type(uint32_t ms, const std::string& text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t at = ms + static_cast<uint32_t>(2 * i);
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        KeyOfChar key = KeyFor(c);
-        if (key.vk == 0) {
-            // No key types it: the character comes alone, as an input method gives it.
-            InputEvent e;
-            e.kind = InputEvent::Char;
-            e.ch = c;
-            Event(at, e);
-            continue;
-        }
-        bool shiftFromUs = key.shift && !scriptShift_;
-        if (shiftFromUs) KeyDown(at, VK_SHIFT);
-        Press(at, key.vk, false, c);
-        KeyRelease(at + 1, key.vk, true);
-        if (shiftFromUs) KeyRelease(at + 1, VK_SHIFT, true);
-    }
-}
+void Scenario::MoveTo(uint32_t ms, int x, int y) { user_->MoveTo(ms, x, y); }
+void Scenario::ButtonDown(uint32_t ms, Button button) { user_->ButtonDown(ms, static_cast<int>(button)); }
+void Scenario::ButtonUp(uint32_t ms, Button button) { user_->ButtonUp(ms, static_cast<int>(button)); }
+void Scenario::Click(uint32_t ms, Button button) { user_->Click(ms, static_cast<int>(button)); }
+void Scenario::KeyDown(uint32_t ms, uint16_t vk, bool repeat) { user_->KeyDown(ms, vk, repeat); }
+void Scenario::KeyUp(uint32_t ms, uint16_t vk) { user_->KeyUp(ms, vk); }
+void Scenario::Key(uint32_t ms, uint16_t vk) { user_->Key(ms, vk); }
+void Scenario::KeyWith(uint32_t ms, uint16_t modifier, uint16_t vk) { user_->KeyWith(ms, modifier, vk); }
+void Scenario::Type(uint32_t ms, const std::string& text) { user_->Type(ms, text); }
 
 void Scenario::At(uint32_t ms, std::function<void()> action, const std::string& label) {
-    Scheduling(ms);
+    lastActionMs_ = std::max(lastActionMs_, ms);
     driver_->ScriptAction(ms, std::move(action), label);
 }
 
@@ -275,7 +112,7 @@ void Scenario::BeforeEachInput(std::function<void()> check) { driver_->BeforeEac
 
 size_t Scenario::Scheduled() const { return driver_->Scheduled(); }
 std::vector<std::string> Scenario::Unrun() const { return driver_->Unrun(); }
-uint32_t Scenario::LastScriptedMs() const { return lastScriptedMs_; }
+uint32_t Scenario::LastScriptedMs() const { return std::max(lastActionMs_, user_->LastMs()); }
 Scenario::UnrunReporter Scenario::ReportUnrunTo(UnrunReporter reporter) { return std::exchange(Reporter(), reporter); }
 
 int Scenario::Run(TaskEntry entry, const ModuleImage& module, const std::string& commandTail) {

@@ -15,6 +15,7 @@
 
 namespace platform {
 class HeadlessDriver;
+class ScriptedUser;
 }
 
 namespace platform::testing {
@@ -107,23 +108,16 @@ public:
     void SoundPlayingUntil(uint32_t ms);
 
 private:
-    void Event(uint32_t ms, InputEvent event, bool trailing = false);
-    void ButtonRelease(uint32_t ms, Button button, bool trailing);
-    void KeyRelease(uint32_t ms, uint16_t vk, bool trailing);
-    void Scheduling(uint32_t ms);
-    void Press(uint32_t ms, uint16_t vk, bool repeat, int ch);
-
     ScenarioOptions options_;
     std::unique_ptr<HeadlessDriver> driver_;
+    std::unique_ptr<ScriptedUser> user_;
     std::string windowsDir_;
     std::string previousWindowsDir_;
     bool hadWindowsDir_ = false;
     int otherInstanceFd_ = -1;
     bool ran_ = false;
-    uint32_t lastScriptedMs_ = 0;
-    LiveObjects left_;  // what the task left alive, once it ended
-    int scriptX_, scriptY_;
-    bool scriptShift_ = false;
+    uint32_t lastActionMs_ = 0;  // the latest time of an action
+    LiveObjects left_;           // what the task left alive, once it ended
 };
 
 }  // namespace platform::testing

@@ -1,14 +1,14 @@
 // Chooses between our own SDL window and a window that a screen-saver host gives us.
 #include <SDL.h>
-#include <X11/Xlib.h>
 
 #include <cstdio>
 
-#include "drivers/sdl/DesktopCapture.h"
 #include "drivers/sdl/SdlDriver.h"
+#include "drivers/sdl/SdlSound.h"
 #include "drivers/sdl/SdlWindowDriver.h"
-#include "drivers/sdl/XEmbedDriver.h"
-#include "drivers/sdl/XErrorTrap.h"
+#include "drivers/x11/DesktopCapture.h"
+#include "drivers/x11/XEmbedDriver.h"
+#include "drivers/x11/XErrorTrap.h"
 
 namespace platform {
 
@@ -41,17 +41,8 @@ bool StartVideo() {
 }  // namespace
 
 std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options) {
-    if (options.embedded) {
-        Display* display = XOpenDisplay(nullptr);
-        if (!display) {
-            std::fprintf(stderr, "ruvadidav: cannot open the X display \"%s\"\n", XDisplayName(nullptr));
-            return nullptr;
-        }
-        auto driver = std::make_unique<XEmbedDriver>(display, options);
-        // A window id that names nothing is the caller's mistake: say so before the task starts.
-        if (!driver->Attach()) return nullptr;
-        return driver;
-    }
+    // The host's window is drawn in through Xlib alone; only the sound comes from SDL.
+    if (options.embedded) return XEmbedDriver::Open({options.useRoot, options.windowId}, std::make_unique<SdlSound>());
     if (!StartVideo()) {
         std::fprintf(stderr, "ruvadidav: cannot open the display: %s\n", SDL_GetError());
         return nullptr;

@@ -1,5 +1,6 @@
 // The real display: SDL2 windows on X11 (or whatever SDL runs on), and drawing into a window
-// that a screen-saver host hands us. Nothing outside this folder includes SDL or X11.
+// that a screen-saver host hands us (the X11 driver's embedding, with SDL's sound). Nothing
+// outside this folder includes SDL.
 #pragma once
 
 #include <cstdint>

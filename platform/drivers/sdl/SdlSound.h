@@ -5,18 +5,20 @@
 #include <cstdint>
 #include <string>
 
+#include "drivers/SoundPlayer.h"
+
 namespace platform {
 
-class SdlSound {
+class SdlSound : public SoundPlayer {
 public:
     SdlSound() = default;
-    ~SdlSound();
+    ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
     // False when the file is no WAV SDL reads or there is no audio device.
-    bool Play(const std::string& path);
-    bool Playing();
+    bool Play(const std::string& path) override;
+    bool Playing() override;
 
 private:
     // Opens the device at the first sound; a failure is remembered so that a machine

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "drivers/sdl/DesktopCapture.h"
+#include "drivers/ScreenGeometry.h"
+#include "drivers/SignalWatch.h"
 #include "drivers/sdl/KeyMap.h"
-#include "drivers/sdl/ScreenGeometry.h"
-#include "drivers/sdl/SignalWatch.h"
 #include "drivers/sdl/TypedText.h"
+#include "drivers/x11/DesktopCapture.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 
 #include "drivers/Driver.h"
 #include "drivers/sdl/SdlSound.h"
-#include "drivers/sdl/XDirectPresenter.h"
+#include "drivers/x11/XDirectPresenter.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,4 +1,4 @@
-#include "drivers/sdl/ScreenGeometry.h"
+#include "drivers/ScreenGeometry.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drivers/sdl/ScreenGeometry.h"
+#include "drivers/ScreenGeometry.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drivers/sdl/XPixelFormat.h"
+#include "drivers/x11/XPixelFormat.h"
 
 namespace platform {
 namespace {

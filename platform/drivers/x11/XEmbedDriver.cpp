@@ -1,4 +1,4 @@
-#include "drivers/sdl/XEmbedDriver.h"
+#include "drivers/x11/XEmbedDriver.h"
 
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -11,15 +11,28 @@
 #include <ctime>
 #include <utility>
 
-#include "drivers/sdl/DesktopCapture.h"
-#include "drivers/sdl/ScreenGeometry.h"
-#include "drivers/sdl/SignalWatch.h"
-#include "drivers/sdl/XErrorTrap.h"
-#include "drivers/sdl/XPixelFormat.h"
+#include "drivers/ScreenGeometry.h"
+#include "drivers/SignalWatch.h"
+#include "drivers/x11/DesktopCapture.h"
+#include "drivers/x11/XErrorTrap.h"
+#include "drivers/x11/XPixelFormat.h"
 
 namespace platform {
 
-XEmbedDriver::XEmbedDriver(Display* display, const SdlOptions& options) : display_(display), options_(options) {}
+std::unique_ptr<XEmbedDriver> XEmbedDriver::Open(const EmbedTarget& target, std::unique_ptr<SoundPlayer> sound) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "ruvadidav: cannot open the X display \"%s\"\n", XDisplayName(nullptr));
+        return nullptr;
+    }
+    auto driver = std::make_unique<XEmbedDriver>(display, target, std::move(sound));
+    // A window id that names nothing is the caller's mistake: say so before the task starts.
+    if (!driver->Attach()) return nullptr;
+    return driver;
+}
+
+XEmbedDriver::XEmbedDriver(Display* display, const EmbedTarget& target, std::unique_ptr<SoundPlayer> sound)
+    : display_(display), options_(target), sound_(std::move(sound)) {}
 
 XEmbedDriver::~XEmbedDriver() {
     if (image_) XDestroyImage(image_);
@@ -66,7 +79,7 @@ bool XEmbedDriver::WindowExists() {
 void XEmbedDriver::Start(DisplayMode) {
     // The host's window is our screen whatever the mode asks: it decides what we cover.
     SignalWatch::Install();
-    // MakeSdlDriver attached already. Should the window go before we draw, the first
+    // Open attached already. Should the window go before we draw, the first
     // failed request is caught (XErrorTrap) and the next wait ends the session.
     if (!Attach()) return End(nullptr);
     gc_ = XCreateGC(display_, target_, 0, nullptr);
@@ -209,8 +222,8 @@ void XEmbedDriver::InitialCursorPos(int& x, int& y) {
 void XEmbedDriver::SetCursorPos(int, int) {}
 void XEmbedDriver::ShowCursor(bool) {}
 
-bool XEmbedDriver::PlaySound(const std::string& path) { return sound_.Play(path); }
+bool XEmbedDriver::PlaySound(const std::string& path) { return sound_ && sound_->Play(path); }
 
-bool XEmbedDriver::SoundPlaying() { return sound_.Playing(); }
+bool XEmbedDriver::SoundPlaying() { return sound_ && sound_->Playing(); }
 
 }  // namespace platform

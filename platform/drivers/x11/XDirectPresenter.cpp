@@ -1,13 +1,13 @@
-#include "drivers/sdl/XDirectPresenter.h"
+#include "drivers/x11/XDirectPresenter.h"
 
 #include <X11/Xutil.h>
 
 #include <algorithm>
 #include <bit>
 
-#include "drivers/sdl/ScreenGeometry.h"
-#include "drivers/sdl/XErrorTrap.h"
-#include "drivers/sdl/XPixelFormat.h"
+#include "drivers/ScreenGeometry.h"
+#include "drivers/x11/XErrorTrap.h"
+#include "drivers/x11/XPixelFormat.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "drivers/sdl/DesktopCapture.h"
+#include "drivers/x11/DesktopCapture.h"
 
 #include <X11/Xutil.h>
 
 #include <bit>
 #include <cstdint>
 
-#include "drivers/sdl/XErrorTrap.h"
-#include "drivers/sdl/XPixelFormat.h"
+#include "drivers/x11/XErrorTrap.h"
+#include "drivers/x11/XPixelFormat.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "drivers/sdl/XPixelFormat.h"
+#include "drivers/x11/XPixelFormat.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <poll.h>
 #include <signal.h>
 
-#include "drivers/sdl/SignalWatch.h"
+#include "drivers/SignalWatch.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "drivers/sdl/SignalWatch.h"
+#include "drivers/SignalWatch.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "drivers/sdl/XErrorTrap.h"
+#include "drivers/x11/XErrorTrap.h"
 
 #include <unistd.h>
 

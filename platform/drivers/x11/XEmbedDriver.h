@@ -6,18 +6,29 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
+#include <memory>
 
 #include "drivers/Driver.h"
-#include "drivers/sdl/SdlDriver.h"
-#include "drivers/sdl/SdlSound.h"
+#include "drivers/SoundPlayer.h"
 
 namespace platform {
 
+// The window to draw in: the root window, or the one a host names by id.
+struct EmbedTarget {
+    bool useRoot = false;
+    uint64_t windowId = 0;
+};
+
 class XEmbedDriver : public Driver {
 public:
+    // Opens the X display and attaches to target; null, with a message on stderr, when the
+    // display cannot be opened or Attach fails. sound may be null: then no sound plays.
+    static std::unique_ptr<XEmbedDriver> Open(const EmbedTarget& target, std::unique_ptr<SoundPlayer> sound);
+
     // Takes over display, an open connection, and closes it at the end.
-    XEmbedDriver(Display* display, const SdlOptions& options);
+    XEmbedDriver(Display* display, const EmbedTarget& target, std::unique_ptr<SoundPlayer> sound);
     ~XEmbedDriver() override;
 
     // Finds the host's window and learns its size and visual; false, with a message on
@@ -46,7 +57,7 @@ private:
     void Push(InputEvent::Kind kind);
 
     Display* display_;
-    SdlOptions options_;
+    EmbedTarget options_;
     Window target_ = 0;
     Visual* visual_ = nullptr;
     int depth_ = 0;
@@ -56,7 +67,7 @@ private:
     bool ended_ = false;
     Pixels initial_;
     std::deque<InputEvent> pending_;
-    SdlSound sound_;
+    std::unique_ptr<SoundPlayer> sound_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
