@@ -5,7 +5,7 @@
 #   tests/e2e/saver.sh BUILD-FOLDER
 source "$(dirname "$0")/lib/harness.bash"
 
-start_xvfb -screen 0 1280x1024x24
+start_xserver --screen 1280x1024x24
 ini="$RUVADIDAV_WINDOWS_DIR/control.ini"
 # A fast pace so that a couple of seconds show many spheres; the rest at their defaults.
 printf '[ScreenSaver.Ruvadidav]\r\nSpeed=55\r\n; kept as it is\r\n\r\n[Other]\r\nKey=Value\r\n' >"$ini"
@@ -19,15 +19,14 @@ start_saver /s
 window=$(wait_window Ruvadidav 3000)
 check "the saver shows its window" [ -n "$window" ]
 check "the window covers the screen" equal "$(geometry "$window")" "1280x1024+0+0"
-sleep 2
-shot=$(probe 0,0,1280,1024)
-check "the screen is not the root window's picture" [ "$shot" != "$root_before" ]
-check "the screen shows many colours (shaded spheres)" at_least "$(probe_field "$shot" colours)" 50
-check "the saver still runs after two seconds" running "$SAVER_PID"
+check "the screen shows many colours (shaded spheres)" wait_colours 0,0,1280,1024 50 5000
+check "the screen is not the root window's picture" [ "$(probe 0,0,1280,1024)" != "$root_before" ]
+settle 0,0,1280,1024
+check "the saver goes on drawing" running "$SAVER_PID"
 
 # --- The mouse: a small move is not enough, a larger one ends it ----------------------
 xdotool mousemove_relative 2 0
-sleep 0.5
+settle 0,0,1280,1024
 check "a 2-pixel mouse move leaves it running" running "$SAVER_PID"
 xdotool mousemove_relative 5 0
 wait_end "$SAVER_PID" 2000
@@ -77,7 +76,7 @@ check "  and spheres are drawn over it" at_least "$(probe_field "$shot" colours)
 # --- The display goes away ------------------------------------------------------------
 start_saver /s
 wait_colours 0,0,1280,1024 50 5000
-stop_xvfb
+stop_xserver
 wait_end "$SAVER_PID" 3000
 check "a lost display ends it with code 1" equal "$EXIT_CODE" 1
 check "  and a message" contains "$SAVER_ERR" "connection to the display was lost"
