@@ -38,6 +38,9 @@ done
 # The settings of every run live in a folder of the test's own.
 export RUVADIDAV_WINDOWS_DIR="$E2E_TMP/windows"
 mkdir -p "$RUVADIDAV_WINDOWS_DIR"
+# And the instance lock, which lives in the runtime folder, too.
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset XSCREENSAVER_WINDOW RUVADIDAV_DRIVER
 
 # check NAME CONDITION...: runs the condition, counts and prints the result.
