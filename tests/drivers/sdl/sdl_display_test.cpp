@@ -3,7 +3,6 @@
 // starts for each of them under ctest; by hand:
 //   scripts/xserver.sh build/tests/sdl_display_tests
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <cstdlib>
