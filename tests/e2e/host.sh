@@ -12,7 +12,7 @@ cp "$RUVADIDAV_WINDOWS_DIR/control.ini" "$E2E_TMP/control.ini.before"
 "$PROBE" --host 400x300 >"$E2E_TMP/host.out" 2>&1 &
 host=$!
 E2E_PIDS+=("$host")
-for _ in $(seq 60); do grep -q '^window ' "$E2E_TMP/host.out" && break; sleep 0.05; done
+for _ in $(seq 200); do grep -q '^window ' "$E2E_TMP/host.out" && break; sleep 0.05; done
 id=$(awk '/^window / { print $2 }' "$E2E_TMP/host.out")
 check "the host window exists" [ -n "$id" ]
 white=$(probe 0,0,400,300)
@@ -20,7 +20,7 @@ white=$(probe 0,0,400,300)
 # --- -window-id: it draws in that window, and nowhere else --------------------------
 outside_before=$(probe 500,0,500,700)
 start_saver -window-id "$id"
-check "with -window-id it draws in the host's window" wait_colours 0,0,400,300 30 5000
+check "with -window-id it draws in the host's window" wait_colours 0,0,400,300 30 10000
 check "  and makes no window of its own" [ -z "$(xdotool search --name '^Ruvadidav$' 2>/dev/null)" ]
 check "  and leaves the rest of the screen alone" equal "$(probe 500,0,500,700)" "$outside_before"
 xdotool mousemove 200 150 mousemove_relative 20 20 key a
@@ -44,7 +44,7 @@ check "  and SIGTERM ends it with code 0" equal "$EXIT_CODE" 0
 # --- -root ----------------------------------------------------------------------------
 root_before=$(probe 500,0,500,700)
 start_saver -root
-check "with -root it draws on the root window" wait_colours 500,0,500,700 30 5000
+check "with -root it draws on the root window" wait_colours 500,0,500,700 30 10000
 kill -TERM "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
 check "  and SIGTERM ends it with code 0" equal "$EXIT_CODE" 0

@@ -16,10 +16,10 @@ root_before=$(probe 0,0,1280,1024)
 
 # --- Spheres over the whole screen ---------------------------------------------------
 start_saver /s
-window=$(wait_window Ruvadidav 3000)
+window=$(wait_window Ruvadidav 10000)
 check "the saver shows its window" [ -n "$window" ]
 check "the window covers the screen" equal "$(geometry "$window")" "1280x1024+0+0"
-check "the screen shows many colours (shaded spheres)" wait_colours 0,0,1280,1024 50 5000
+check "the screen shows many colours (shaded spheres)" wait_colours 0,0,1280,1024 50 10000
 check "the screen is not the root window's picture" [ "$(probe 0,0,1280,1024)" != "$root_before" ]
 settle 0,0,1280,1024
 check "the saver goes on drawing" running "$SAVER_PID"
@@ -35,7 +35,7 @@ check "the window is gone" [ -z "$(xdotool search --onlyvisible --name '^Ruvadid
 
 # --- A key ends it --------------------------------------------------------------------
 start_saver /s
-check "the saver draws again" wait_colours 0,0,1280,1024 50 5000
+check "the saver draws again" wait_colours 0,0,1280,1024 50 10000
 xdotool key a
 wait_end "$SAVER_PID" 2000
 check "a key ends it with code 0" equal "$EXIT_CODE" 0
@@ -43,7 +43,7 @@ check "a key ends it with code 0" equal "$EXIT_CODE" 0
 # --- A second instance ----------------------------------------------------------------
 start_saver /s
 first=$SAVER_PID
-wait_colours 0,0,1280,1024 50 5000
+wait_colours 0,0,1280,1024 50 10000
 start_saver /s
 wait_end "$SAVER_PID" 2000
 check "a second saver ends at once with code 0" equal "$EXIT_CODE" 0
@@ -56,7 +56,7 @@ check "SIGTERM ends it with code 0 within a second" equal "$EXIT_CODE" 0
 check "control.ini is byte for byte as it was" cmp -s "$ini" "$E2E_TMP/control.ini.before"
 
 start_saver /s
-wait_colours 0,0,1280,1024 50 5000
+wait_colours 0,0,1280,1024 50 10000
 kill -INT "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
 check "SIGINT ends it with code 0 within a second" equal "$EXIT_CODE" 0
@@ -64,7 +64,7 @@ check "SIGINT ends it with code 0 within a second" equal "$EXIT_CODE" 0
 # --- The desktop stays under the spheres when the screen is not cleared at start ------
 printf '[ScreenSaver.Ruvadidav]\nSpeed=55\nScreenClearAtStart=0\n' >"$ini"
 start_saver /s
-wait_colours 0,0,1280,1024 50 5000
+wait_colours 0,0,1280,1024 50 10000
 shot=$(probe 0,0,1280,1024)
 kill -TERM "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
@@ -75,7 +75,7 @@ check "  and spheres are drawn over it" at_least "$(probe_field "$shot" colours)
 
 # --- The display goes away ------------------------------------------------------------
 start_saver /s
-wait_colours 0,0,1280,1024 50 5000
+wait_colours 0,0,1280,1024 50 10000
 stop_xserver
 wait_end "$SAVER_PID" 3000
 check "a lost display ends it with code 1" equal "$EXIT_CODE" 1

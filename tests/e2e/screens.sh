@@ -17,9 +17,9 @@ union=$(xdpyinfo -ext XINERAMA 2>/dev/null | awk '
     END { if (n) printf "%d %dx%d+%d+%d\n", n, R - l, B - t, l, t }')
 check "the server has two heads" equal "${union%% *}" 2
 start_saver /s
-window=$(wait_window Ruvadidav 3000)
+window=$(wait_window Ruvadidav 10000)
 check "the saver window covers the union of the heads" equal "$(geometry "$window")" "${union#* }"
-check "  and draws on it" wait_colours 0,0,800,600 50 5000
+check "  and draws on it" wait_colours 0,0,800,600 50 10000
 xdotool key a
 wait_end "$SAVER_PID" 2000
 check "  and a key ends it with code 0" equal "$EXIT_CODE" 0
@@ -39,12 +39,12 @@ in_desktop() {
 wait_dialog() {
     local corner
     corner=$(in_desktop "$1" 340 250) || return 1
-    wait_common "${corner/ /,},56,56" c0c0c0 3000
+    wait_common "${corner/ /,},56,56" c0c0c0 10000
 }
 
 start_xserver --screen 1280x1024x24
 start_saver /c
-window=$(wait_window Ruvadidav 3000)
+window=$(wait_window Ruvadidav 10000)
 check "/c shows a window titled Ruvadidav" [ -n "$window" ]
 check "  of 640x480" equal "$(geometry "$window" | cut -d+ -f1)" 640x480
 check "  with the settings dialog on it" wait_dialog "$window"
@@ -64,7 +64,7 @@ click_in() {
     xdotool mousemove ${point} click 1
 }
 start_saver /c
-window=$(wait_window Ruvadidav 3000)
+window=$(wait_window Ruvadidav 10000)
 wait_dialog "$window"
 click_in "$window" 368 295   # Cancel
 wait_end "$SAVER_PID" 2000
@@ -72,7 +72,7 @@ check "Cancel in the settings dialog ends it with code 1" equal "$EXIT_CODE" 1
 check "  and writes nothing" cmp -s "$RUVADIDAV_WINDOWS_DIR/control.ini" "$E2E_TMP/control.ini.before"
 
 start_saver /c
-window=$(wait_window Ruvadidav 3000)
+window=$(wait_window Ruvadidav 10000)
 wait_dialog "$window"
 click_in "$window" 368 262   # OK
 wait_end "$SAVER_PID" 2000

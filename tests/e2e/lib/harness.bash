@@ -2,7 +2,9 @@
 # waits and a tally of checks. Source it with the build folder as $1 of the script.
 #
 # Every wait has a limit, so a fault shows as a failed check, never as a hung run; the trap
-# stops every process the script started, whatever way it ends. The scripts wait for the
+# stops every process the script started, whatever way it ends. A wait for something to
+# show (a window, a drawing) allows ten seconds, which a busy machine may need to start a
+# program and which costs nothing when it shows at once. The scripts wait for the
 # state they expect (a window, a picture), never for a fixed time, and share nothing, so
 # that they can run at the same time.
 
