@@ -2,7 +2,7 @@
 // one large sphere (402 x 402, the largest the saver draws at its default sizes) against
 // presenting the whole 1920 x 1080 screen, through the SDL driver's window surface. The
 // driver presents only what changed; the ratio says what that saves.
-//   RUVA_XVFB_SCREEN=1920x1080x24 scripts/xvfb-run.sh build/bench/present
+//   scripts/xserver.sh --screen 1920x1080x24 build/bench/present
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -68,7 +68,7 @@ private:
 
 int main(int argc, char** argv) {
     if (!platform::DisplayAvailable()) {
-        std::printf("present: skipped, no display (run it under scripts/xvfb-run.sh)\n");
+        std::printf("present: skipped, no display (run it under scripts/xserver.sh)\n");
         return 0;
     }
     std::unique_ptr<platform::Driver> driver = platform::MakeSdlDriver({});

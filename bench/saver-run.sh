@@ -7,25 +7,20 @@
 set -u
 build=$(cd "${1:-build}" 2>/dev/null && pwd) || { echo "no build folder ${1:-build}" >&2; exit 2; }
 seconds=${2:-20}
-command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/setup.sh installs it)" >&2; exit 2; }
 [ -x "$build/ruvadidav" ] || { echo "$build/ruvadidav is not built" >&2; exit 2; }
 
+source "$(dirname "$0")/../scripts/xserver.sh"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/ruvadidav-bench.XXXXXX")
-xvfb= saver=
+saver=
 cleanup() {
     [ -n "$saver" ] && kill -9 "$saver" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    xserver_stop
     wait 2>/dev/null
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-n=90
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -nolisten tcp -screen 0 1920x1080x24 >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+xserver_start --screen 1920x1080x24 || exit 2
 
 # An empty Windows directory: every setting at its default.
 export RUVADIDAV_WINDOWS_DIR="$tmp"

@@ -58,4 +58,9 @@ void SignalWatch::Drain() {
     }
 }
 
+void SignalWatch::Reset() {
+    gRaised = 0;
+    Drain();
+}
+
 }  // namespace platform

@@ -17,6 +17,9 @@ public:
     static bool Raised();
     // Empties the pipe after a wake-up.
     static void Drain();
+    // Forgets a request to end, as if no signal had come, so that the next one is heard as
+    // a first: for tests that raise signals one after another in one process.
+    static void Reset();
 };
 
 }  // namespace platform

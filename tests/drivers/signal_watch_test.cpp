@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <signal.h>
 
@@ -13,10 +12,18 @@ bool Readable(int fd) {
     return poll(&watch, 1, 0) == 1;
 }
 
-TEST(SignalWatch, ATerminationSignalBeforeTheWaitIsNotLost) {
-    ASSERT_TRUE(SignalWatch::Install());
+// A signal that an earlier test raised in this process is forgotten: otherwise the next
+// one would count as a second, which ends the process.
+class SignalWatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SignalWatch::Install());
+        SignalWatch::Reset();
+    }
+};
+
+TEST_F(SignalWatchTest, ATerminationSignalBeforeTheWaitIsNotLost) {
     ASSERT_TRUE(SignalWatch::Install()) << "a second install must do no harm";
-    SignalWatch::Drain();
     EXPECT_FALSE(SignalWatch::Raised());
     EXPECT_FALSE(Readable(SignalWatch::ReadFd()));
     raise(SIGTERM);
@@ -27,10 +34,20 @@ TEST(SignalWatch, ATerminationSignalBeforeTheWaitIsNotLost) {
     EXPECT_TRUE(SignalWatch::Raised()) << "the request to end stays";
 }
 
-TEST(SignalWatch, InterruptEndsTheSessionToo) {
-    ASSERT_TRUE(SignalWatch::Install());
+TEST_F(SignalWatchTest, InterruptEndsTheSessionToo) {
     raise(SIGINT);
     EXPECT_TRUE(SignalWatch::Raised());
+}
+
+TEST_F(SignalWatchTest, AfterAResetASignalIsAFirstOneAgain) {
+    raise(SIGTERM);
+    SignalWatch::Reset();
+    EXPECT_FALSE(SignalWatch::Raised());
+    EXPECT_FALSE(Readable(SignalWatch::ReadFd()));
+    // Heard as a second signal, this would end the test's process.
+    raise(SIGTERM);
+    EXPECT_TRUE(SignalWatch::Raised());
+    EXPECT_TRUE(Readable(SignalWatch::ReadFd()));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #   tests/e2e/host.sh BUILD-FOLDER
 source "$(dirname "$0")/lib/harness.bash"
 
-start_xvfb -screen 0 1024x768x24
+start_xserver --screen 1024x768x24
 printf '[ScreenSaver.Ruvadidav]\nSpeed=55\n' >"$RUVADIDAV_WINDOWS_DIR/control.ini"
 cp "$RUVADIDAV_WINDOWS_DIR/control.ini" "$E2E_TMP/control.ini.before"
 
@@ -12,7 +12,7 @@ cp "$RUVADIDAV_WINDOWS_DIR/control.ini" "$E2E_TMP/control.ini.before"
 "$PROBE" --host 400x300 >"$E2E_TMP/host.out" 2>&1 &
 host=$!
 E2E_PIDS+=("$host")
-for _ in $(seq 60); do grep -q '^window ' "$E2E_TMP/host.out" && break; sleep 0.05; done
+for _ in $(seq 200); do grep -q '^window ' "$E2E_TMP/host.out" && break; sleep 0.05; done
 id=$(awk '/^window / { print $2 }' "$E2E_TMP/host.out")
 check "the host window exists" [ -n "$id" ]
 white=$(probe 0,0,400,300)
@@ -20,11 +20,11 @@ white=$(probe 0,0,400,300)
 # --- -window-id: it draws in that window, and nowhere else --------------------------
 outside_before=$(probe 500,0,500,700)
 start_saver -window-id "$id"
-check "with -window-id it draws in the host's window" wait_colours 0,0,400,300 30 5000
+check "with -window-id it draws in the host's window" wait_colours 0,0,400,300 30 10000
 check "  and makes no window of its own" [ -z "$(xdotool search --name '^Ruvadidav$' 2>/dev/null)" ]
 check "  and leaves the rest of the screen alone" equal "$(probe 500,0,500,700)" "$outside_before"
 xdotool mousemove 200 150 mousemove_relative 20 20 key a
-sleep 0.3
+settle 0,0,400,300
 check "  and input, which is the host's, does not end it" running "$SAVER_PID"
 kill -TERM "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
@@ -36,8 +36,7 @@ check "  and leaves control.ini as it was" cmp -s "$RUVADIDAV_WINDOWS_DIR/contro
 # would need a new host, so the check is that drawing goes on changing the picture.
 before=$(probe 0,0,400,300)
 XSCREENSAVER_WINDOW="$id" start_saver
-sleep 1
-check "with \$XSCREENSAVER_WINDOW it draws in that window" [ "$(probe 0,0,400,300)" != "$before" ]
+check "with \$XSCREENSAVER_WINDOW it draws in that window" wait_change 0,0,400,300 5000 "$before"
 kill -TERM "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
 check "  and SIGTERM ends it with code 0" equal "$EXIT_CODE" 0
@@ -45,14 +44,14 @@ check "  and SIGTERM ends it with code 0" equal "$EXIT_CODE" 0
 # --- -root ----------------------------------------------------------------------------
 root_before=$(probe 500,0,500,700)
 start_saver -root
-check "with -root it draws on the root window" wait_colours 500,0,500,700 30 5000
+check "with -root it draws on the root window" wait_colours 500,0,500,700 30 10000
 kill -TERM "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
 check "  and SIGTERM ends it with code 0" equal "$EXIT_CODE" 0
 
 # --- The host's window goes away -----------------------------------------------------
 start_saver -window-id "$id"
-sleep 0.5
+wait_change 0,0,400,300 5000 "$white"
 kill -TERM "$host"
 wait_end "$SAVER_PID" 2000
 check "when the host's window goes away the saver ends" [ "$EXIT_CODE" != running ]

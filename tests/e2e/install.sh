@@ -18,9 +18,7 @@ check "ruvadidav is in bin" test -x "$prefix/bin/ruvadidav"
 check "ruvadidav-preview is in bin" test -x "$prefix/bin/ruvadidav-preview"
 xml="$prefix/share/xscreensaver/config/ruvadidav.xml"
 check "the xscreensaver description is in share/xscreensaver/config" test -f "$xml"
-if command -v xmllint >/dev/null; then
-    check "  and is well-formed XML" xmllint --noout "$xml"
-fi
+check "  and is well-formed XML" xmllint --noout "$xml"
 check "  and names the saver" grep -q '<screensaver name="ruvadidav" _label="Ruvadidav">' "$xml"
 check "  and runs it on the host's window" grep -q '<command arg="-root"/>' "$xml"
 desktop="$prefix/share/applications/ruvadidav-settings.desktop"

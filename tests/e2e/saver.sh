@@ -5,7 +5,7 @@
 #   tests/e2e/saver.sh BUILD-FOLDER
 source "$(dirname "$0")/lib/harness.bash"
 
-start_xvfb -screen 0 1280x1024x24
+start_xserver --screen 1280x1024x24
 ini="$RUVADIDAV_WINDOWS_DIR/control.ini"
 # A fast pace so that a couple of seconds show many spheres; the rest at their defaults.
 printf '[ScreenSaver.Ruvadidav]\r\nSpeed=55\r\n; kept as it is\r\n\r\n[Other]\r\nKey=Value\r\n' >"$ini"
@@ -16,18 +16,17 @@ root_before=$(probe 0,0,1280,1024)
 
 # --- Spheres over the whole screen ---------------------------------------------------
 start_saver /s
-window=$(wait_window Ruvadidav 3000)
+window=$(wait_window Ruvadidav 10000)
 check "the saver shows its window" [ -n "$window" ]
 check "the window covers the screen" equal "$(geometry "$window")" "1280x1024+0+0"
-sleep 2
-shot=$(probe 0,0,1280,1024)
-check "the screen is not the root window's picture" [ "$shot" != "$root_before" ]
-check "the screen shows many colours (shaded spheres)" at_least "$(probe_field "$shot" colours)" 50
-check "the saver still runs after two seconds" running "$SAVER_PID"
+check "the screen shows many colours (shaded spheres)" wait_colours 0,0,1280,1024 50 10000
+check "the screen is not the root window's picture" [ "$(probe 0,0,1280,1024)" != "$root_before" ]
+settle 0,0,1280,1024
+check "the saver goes on drawing" running "$SAVER_PID"
 
 # --- The mouse: a small move is not enough, a larger one ends it ----------------------
 xdotool mousemove_relative 2 0
-sleep 0.5
+settle 0,0,1280,1024
 check "a 2-pixel mouse move leaves it running" running "$SAVER_PID"
 xdotool mousemove_relative 5 0
 wait_end "$SAVER_PID" 2000
@@ -36,7 +35,7 @@ check "the window is gone" [ -z "$(xdotool search --onlyvisible --name '^Ruvadid
 
 # --- A key ends it --------------------------------------------------------------------
 start_saver /s
-check "the saver draws again" wait_colours 0,0,1280,1024 50 5000
+check "the saver draws again" wait_colours 0,0,1280,1024 50 10000
 xdotool key a
 wait_end "$SAVER_PID" 2000
 check "a key ends it with code 0" equal "$EXIT_CODE" 0
@@ -44,7 +43,7 @@ check "a key ends it with code 0" equal "$EXIT_CODE" 0
 # --- A second instance ----------------------------------------------------------------
 start_saver /s
 first=$SAVER_PID
-wait_colours 0,0,1280,1024 50 5000
+wait_colours 0,0,1280,1024 50 10000
 start_saver /s
 wait_end "$SAVER_PID" 2000
 check "a second saver ends at once with code 0" equal "$EXIT_CODE" 0
@@ -57,7 +56,7 @@ check "SIGTERM ends it with code 0 within a second" equal "$EXIT_CODE" 0
 check "control.ini is byte for byte as it was" cmp -s "$ini" "$E2E_TMP/control.ini.before"
 
 start_saver /s
-wait_colours 0,0,1280,1024 50 5000
+wait_colours 0,0,1280,1024 50 10000
 kill -INT "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
 check "SIGINT ends it with code 0 within a second" equal "$EXIT_CODE" 0
@@ -65,7 +64,7 @@ check "SIGINT ends it with code 0 within a second" equal "$EXIT_CODE" 0
 # --- The desktop stays under the spheres when the screen is not cleared at start ------
 printf '[ScreenSaver.Ruvadidav]\nSpeed=55\nScreenClearAtStart=0\n' >"$ini"
 start_saver /s
-wait_colours 0,0,1280,1024 50 5000
+wait_colours 0,0,1280,1024 50 10000
 shot=$(probe 0,0,1280,1024)
 kill -TERM "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
@@ -76,8 +75,8 @@ check "  and spheres are drawn over it" at_least "$(probe_field "$shot" colours)
 
 # --- The display goes away ------------------------------------------------------------
 start_saver /s
-wait_colours 0,0,1280,1024 50 5000
-stop_xvfb
+wait_colours 0,0,1280,1024 50 10000
+stop_xserver
 wait_end "$SAVER_PID" 3000
 check "a lost display ends it with code 1" equal "$EXIT_CODE" 1
 check "  and a message" contains "$SAVER_ERR" "connection to the display was lost"

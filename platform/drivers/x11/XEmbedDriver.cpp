@@ -184,7 +184,10 @@ void XEmbedDriver::PutArea(const ScreenRect& rect) {
     ScreenRect r = ClipToScreen(rect, width_, height_);
     if (r.empty()) return;
     XPutImage(display_, target_, gc_, image_, r.left, r.top, r.left, r.top, r.right - r.left, r.bottom - r.top);
-    XFlush(display_);
+    // A round trip, as in the saver's own window: the picture is on the screen when Present
+    // returns (a flush alone leaves the last part of a large image in flight, which another
+    // client reading the screen then misses), and we do not run ahead of a busy server.
+    XSync(display_, False);
 }
 
 void XEmbedDriver::Present(const Pixels& screen, const ScreenRect& rect) {

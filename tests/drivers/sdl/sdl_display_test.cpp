@@ -1,9 +1,15 @@
-// The driver on a real X display (scripts/xvfb-run.sh gives one); skipped without one.
+// The driver on a real X display. These tests grab the input, move the pointer and draw on
+// the root window, so they run only on an X server of their own, which scripts/xserver.sh
+// starts for each of them under ctest; by hand:
+//   scripts/xserver.sh build/tests/sdl_display_tests
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "drivers/sdl/SdlDriver.h"
+#include "drivers/sdl/SignalWatch.h"
 
 namespace platform {
 namespace {
@@ -11,7 +17,13 @@ namespace {
 class SdlDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") || !DisplayAvailable()) GTEST_SKIP() << "no X display";
+        const char* display = std::getenv("DISPLAY");
+        const char* own = std::getenv("RUVADIDAV_PRIVATE_DISPLAY");
+        ASSERT_TRUE(display && own && std::string(display) == own)
+            << "not on an X server of the tests' own; run them under scripts/xserver.sh";
+        ASSERT_TRUE(DisplayAvailable()) << "the X server " << display << " does not open";
+        // A termination signal that an earlier test raised must not end this one.
+        SignalWatch::Reset();
     }
 
     static Pixels Pattern(int w, int h, uint32_t salt) {
@@ -73,6 +85,7 @@ TEST_F(SdlDisplay, TheInitialPictureIsWhatTheDisplayShowedBefore) {
     Pixels screen = Pattern(w, h, 7);
     first->Present(screen, {0, 0, w, h});
     auto second = MakeSdlDriver({});
+    ASSERT_TRUE(second);
     second->Start(DisplayMode::Saver);
     Pixels before = second->InitialPicture();
     ASSERT_EQ(before.width, w);
@@ -102,6 +115,7 @@ TEST_F(SdlDisplay, AnExposedSaverWindowAsksForTheScreenAgain) {
 
 TEST_F(SdlDisplay, TerminationEndsAWaitWithoutDeadline) {
     auto driver = MakeSdlDriver({});
+    ASSERT_TRUE(driver);
     driver->Start(DisplayMode::Saver);
     raise(SIGTERM);
     EXPECT_TRUE(WaitFor(*driver, InputEvent::EndSession, Driver::kNoDeadline));
@@ -111,6 +125,7 @@ TEST_F(SdlDisplay, SetCursorPosMovesTheRealPointer) {
     for (DisplayMode mode : {DisplayMode::Saver, DisplayMode::Desktop}) {
         SCOPED_TRACE(mode == DisplayMode::Saver ? "saver" : "desktop");
         auto driver = MakeSdlDriver({});
+        ASSERT_TRUE(driver);
         driver->Start(mode);
         driver->SetCursorPos(101, 57);
         int x = -1, y = -1;
@@ -122,6 +137,7 @@ TEST_F(SdlDisplay, SetCursorPosMovesTheRealPointer) {
 
 TEST_F(SdlDisplay, AWaitEndsAtItsDeadline) {
     auto driver = MakeSdlDriver({});
+    ASSERT_TRUE(driver);
     driver->Start(DisplayMode::Desktop);
     int w = 0, h = 0;
     driver->ScreenSize(w, h);
@@ -159,6 +175,7 @@ TEST_F(SdlDisplay, AHostWindowThatDoesNotExistIsRefusedBeforeTheTask) {
 
 TEST_F(SdlDisplay, ASoundThatIsNoWaveIsRefused) {
     auto driver = MakeSdlDriver({});
+    ASSERT_TRUE(driver);
     EXPECT_FALSE(driver->PlaySound("/nonexistent/sound.wav"));
     EXPECT_FALSE(driver->SoundPlaying());
 }

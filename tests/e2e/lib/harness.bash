@@ -1,8 +1,14 @@
-# Shared by the end-to-end scripts: a private Xvfb, the program under test, bounded waits
-# and a tally of checks. Source it with the build folder as $1 of the script.
+# Shared by the end-to-end scripts: a private X server, the program under test, bounded
+# waits and a tally of checks. Source it with the build folder as $1 of the script.
 #
 # Every wait has a limit, so a fault shows as a failed check, never as a hung run; the trap
-# stops every process the script started, whatever way it ends.
+# stops every process the script started, whatever way it ends. A wait for something to
+# show (a window, a drawing) allows ten seconds, which a busy machine may need to start a
+# program and which costs nothing when it shows at once. The scripts wait for the
+# state they expect (a window, a picture), never for a fixed time, and share nothing, so
+# that they can run at the same time.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/xserver.sh"
 
 set -u
 
@@ -13,12 +19,11 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/ruvadidav-e2e.XXXXXX")
 E2E_PIDS=()
 E2E_PASSED=0
 E2E_FAILED=0
-XVFB_PID=
 
 e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null; done
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    xserver_stop
     wait 2>/dev/null
     rm -rf "$E2E_TMP"
 }
@@ -35,6 +40,9 @@ done
 # The settings of every run live in a folder of the test's own.
 export RUVADIDAV_WINDOWS_DIR="$E2E_TMP/windows"
 mkdir -p "$RUVADIDAV_WINDOWS_DIR"
+# And the instance lock, which lives in the runtime folder, too.
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset XSCREENSAVER_WINDOW RUVADIDAV_DRIVER
 
 # check NAME CONDITION...: runs the condition, counts and prints the result.
@@ -57,29 +65,11 @@ finish() {
     exit $?
 }
 
-# start_xvfb XVFB-ARGS...: a server on the first free display number; sets DISPLAY.
-start_xvfb() {
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -nolisten tcp "$@" >"$E2E_TMP/xvfb-$n.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    local i
-    for i in $(seq 100); do
-        xwininfo -root >/dev/null 2>&1 && return 0
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    echo "Xvfb did not start on :$n" >&2
-    exit 2
-}
+# start_xserver [--screen WxH[xDEPTH]]...: a private X server (scripts/xserver.sh); sets
+# DISPLAY.
+start_xserver() { xserver_start "$@" || exit 2; }
 
-stop_xvfb() {
-    [ -n "$XVFB_PID" ] || return 0
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=
-}
+stop_xserver() { xserver_stop; }
 
 # start_saver ARGS...: the program in the background; SAVER_PID, its stderr in SAVER_ERR.
 start_saver() {
@@ -154,6 +144,35 @@ wait_colours() {
         [ "$(probe_field "$line" colours)" -ge "$2" ] 2>/dev/null && return 0
         sleep 0.1
         waited=$((waited + 100))
+    done
+    return 1
+}
+
+# wait_change X,Y,W,H MILLISECONDS [BEFORE]: waits until that part of the display shows
+# something else than BEFORE (a probe line; by default what it shows now).
+wait_change() {
+    local before=${3:-$(probe "$1")} waited=0
+    while [ "$waited" -lt "$2" ]; do
+        [ "$(probe "$1")" != "$before" ] && return 0
+        sleep 0.05
+        waited=$((waited + 50))
+    done
+    return 1
+}
+
+# settle X,Y,W,H: waits until the saver has drawn twice more in that part of the display.
+# Input that came before has been handled by then (the saver reads its input before each
+# tick), so that a check can say what it did not do.
+settle() { wait_change "$1" 3000 && wait_change "$1" 3000; }
+
+# wait_common X,Y,W,H RRGGBB MILLISECONDS: waits until that colour is the most common one
+# in that part of the display.
+wait_common() {
+    local waited=0
+    while [ "$waited" -lt "$3" ]; do
+        [ "$(probe_field "$(probe "$1")" common)" = "$2" ] && return 0
+        sleep 0.05
+        waited=$((waited + 50))
     done
     return 1
 }
