@@ -1,4 +1,6 @@
 // Start-up of a task: boot, module, instance lock, driver, entry.
+#include <sys/prctl.h>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,10 @@ std::string CommandTail(int argc, char** argv) {
 }
 
 int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail) {
+    // A task holds what its user types, passwords among it, in its memory: no core file
+    // and no debugger of another process may read it. Every mode, since passwords are
+    // typed in the settings as well as in the saver.
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     BootPlatform(driver);
     // A module without resources or definition (as platform tests run) stays nameless;
     // that is no reason to refuse the task.
