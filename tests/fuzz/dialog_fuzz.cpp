@@ -33,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.height = 480;
     options.endMs = 0;  // the session ends as soon as the dialog waits
     platform::HeadlessDriver driver(options);
-    platform::RunTask(driver, platform::ModuleImage{res.data(), res.size(), nullptr}, Entry, "");
+    // A module needs its definition for its resources to be loaded.
+    static const char definition[] = "NAME DLGFUZZ\r\n";
+    const int16_t result = static_cast<int16_t>(
+        platform::RunTask(driver, platform::ModuleImage{res.data(), res.size(), definition}, Entry, ""));
+    FUZZ_CHECK(result == -1 || result == 0);  // refused, or ended with the session
     return 0;
 }
