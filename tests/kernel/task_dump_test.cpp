@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 
 using platform::testing::Scenario;
 

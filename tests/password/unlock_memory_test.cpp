@@ -51,7 +51,7 @@ TEST(UnlockMemory, TheWrongPasswordIsWipedFromTheFieldOnceTheBoxIsDismissed) {
         EXPECT_TRUE(AllZero(GivenBack()[0])) << "left in the field: " << GivenBack()[0].c_str();
     });
     s.EndAt(600);
-    RunSaver(s, "/s");
+    RunSaverMode(s);
     platform::EditBuffer::releaseObserver = nullptr;
     EXPECT_TRUE(fieldHeldIt);
 }

@@ -2,7 +2,7 @@
 // show of it, and drawing anywhere in it stays inside that surface.
 #include <gtest/gtest.h>
 
-#include "testing/task_body.h"
+#include "support/RecordingTask.h"
 #include "user/WindowManager.h"
 
 using platform::testing::Scenario;
