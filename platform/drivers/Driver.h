@@ -17,6 +17,7 @@ struct InputEvent {
         KeyDown,      // vk: virtual-key code; repeat: auto-repeated press
         KeyUp,
         Char,         // ch: one character of the Windows ANSI set, typed
+        Untypable,    // a character was typed that the Windows ANSI set lacks
         ScreenChanged,  // the screen's size changed (ScreenSize() tells the new one)
         EndSession,   // the task must end: signal, window closed, display gone
     };

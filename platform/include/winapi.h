@@ -274,6 +274,7 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 BOOL IsDialogMessage(HWND dialog, MSG* msg);
 void MapDialogRect(HWND dialog, RECT* rect);
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+void MessageBeep(UINT type);
 
 // Menus
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);

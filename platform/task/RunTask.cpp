@@ -1,6 +1,8 @@
 // Start-up of a task: its services, the instance lock, the driver, the entry.
 #include "task/RunTask.h"
 
+#include <sys/prctl.h>
+
 #include <vector>
 
 #include "kernel/FaultInjection.h"
@@ -30,6 +32,10 @@ std::string CommandTail(int argc, char** argv) {
 int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail,
             LiveObjects& left) {
     TaskServices services(driver, module);
+    // A task holds what its user types, passwords among it, in its memory: no core file
+    // and no debugger of another process may read it. Every mode, since passwords are
+    // typed in the settings as well as in the saver.
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 
     InstanceLock lock;
     const std::string& lockPath = Faults().instanceLockPath;

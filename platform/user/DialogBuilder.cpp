@@ -1,6 +1,7 @@
 #include "user/DialogBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "gdi/FontObjects.h"
 #include "gdi/FontResolver.h"
@@ -18,9 +19,17 @@ namespace {
 
 struct Units {
     int baseX = 4, baseY = 8;  // pixels: the identity
-    int16_t X(int v) const { return static_cast<int16_t>(v * baseX / 4); }
-    int16_t Y(int v) const { return static_cast<int16_t>(v * baseY / 8); }
+    int X(int v) const { return v * baseX / 4; }
+    int Y(int v) const { return v * baseY / 8; }
 };
+
+// A place or size in pixels must fit a window's 16-bit coordinates: one that wraps would
+// make a window of another size altogether (a negative size a huge one).
+bool Fits(int pixels) { return pixels >= INT16_MIN && pixels <= INT16_MAX; }
+
+bool ItemFits(const Units& u, const DialogItemTemplate& item) {
+    return Fits(u.X(item.x)) && Fits(u.Y(item.y)) && Fits(u.X(item.cx)) && Fits(u.Y(item.cy));
+}
 
 Units UnitsOf(const DialogRecord& record, bool pixels) {
     return pixels ? Units{} : Units{record.baseX, record.baseY};
@@ -45,13 +54,16 @@ bool DialogBuilder::CreateItems(HWND hwnd, const DialogTemplate& dialog, HINSTAN
     const Units u = UnitsOf(*record, pixels);
     const HFONT font = record->font;
     for (const DialogItemTemplate& item : dialog.items) {
+        if (!ItemFits(u, item)) return false;
         LPCSTR text = item.textResource ? MAKEINTRESOURCE(*item.textResource) : item.text.c_str();
         // A group box frames controls that come after it in the template, and so lie under
         // it: it must neither hide them nor take their clicks.
         DWORD exStyle = item.exStyle;
         if (item.className == "button" && (item.style & 0x0F) == BS_GROUPBOX) exStyle |= WS_EX_TRANSPARENT;
-        HWND control = CreateWindowEx(exStyle, item.className.c_str(), text, item.style | WS_CHILD, u.X(item.x),
-                                      u.Y(item.y), u.X(item.cx), u.Y(item.cy), hwnd, item.id, instance, nullptr);
+        HWND control = CreateWindowEx(exStyle, item.className.c_str(), text, item.style | WS_CHILD,
+                                      static_cast<int16_t>(u.X(item.x)), static_cast<int16_t>(u.Y(item.y)),
+                                      static_cast<int16_t>(u.X(item.cx)), static_cast<int16_t>(u.Y(item.cy)), hwnd,
+                                      item.id, instance, nullptr);
         if (!control) return false;
         SendMessage(control, WM_SETFONT, font, FALSE);
         // An icon named by number shows that icon of the module until the dialog changes it.
@@ -83,6 +95,12 @@ HWND DialogBuilder::Create(const DialogTemplate& dialog, HINSTANCE instance, HWN
     FrameInsets in = NonClientInsets(dialog.style, exStyle);
     int width = u.X(dialog.cx) + in.left + in.right;
     int height = u.Y(dialog.cy) + in.top + in.bottom;
+    // A dialog of no usable size is refused like any unusable template.
+    if (dialog.cx < 0 || dialog.cy < 0 || !Fits(width) || !Fits(height) || !Fits(u.X(dialog.x)) ||
+        !Fits(u.Y(dialog.y))) {
+        DeleteObject(font);
+        return 0;
+    }
     // Placed relative to the owner's client area, and kept on the screen.
     int x = u.X(dialog.x), y = u.Y(dialog.y);
     if (owner && wm.Find(owner)) {

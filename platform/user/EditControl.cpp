@@ -1,5 +1,9 @@
 #include "user/EditControl.h"
 
+#include <algorithm>
+#include <map>
+
+#include "gdi/DcTable.h"
 #include "gdi/FontObjects.h"
 #include "gdi/TextMeasure.h"
 #include "kernel/Current.h"
@@ -22,13 +26,20 @@ DWORD StyleOf(HWND hwnd) {
     return w ? w->style : 0;
 }
 
-// The core keeps every window's text; the edit keeps it equal to its buffer, so that the
-// default WM_GETTEXT and WM_GETTEXTLENGTH answer for it.
-void SyncWindowText(HWND hwnd, const EditBuffer& buffer) {
-    if (Window* w = WindowManager::Get().Find(hwnd)) w->text = buffer.Text();
+// The edit answers WM_GETTEXT from its buffer, the one place its text is kept (a password
+// copied into the window's text would outlive the field's wiping).
+LRESULT CopyText(const EditBuffer& buffer, WPARAM size, LPARAM lParam) {
+    char* out = static_cast<char*>(PtrFromLParam(lParam));
+    if (!out || size == 0) return 0;
+    const size_t n = std::min(buffer.Text().size(), static_cast<size_t>(size - 1));
+    std::copy_n(buffer.Text().data(), n, out);
+    out[n] = '\0';
+    return static_cast<LRESULT>(n);
 }
 
-std::string Masked(const std::string& text, char mask) { return mask ? std::string(text.size(), mask) : text; }
+std::string Masked(std::string_view text, char mask) {
+    return mask ? std::string(text.size(), mask) : std::string(text);
+}
 
 int Width(const FontFace& face, const std::string& text) { return TextExtent(face, text).width; }
 
@@ -39,19 +50,21 @@ LRESULT EditControl::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
         case WM_CREATE: {
             if (StyleOf(hwnd) & ES_PASSWORD) state.passwordChar = '*';
-            Window* w = WindowManager::Get().Find(hwnd);
-            state.buffer.SetText(w ? w->text : "");
-            SyncWindowText(hwnd, state.buffer);
+            if (Window* w = WindowManager::Get().Find(hwnd)) {
+                state.buffer.SetText(w->text);
+                w->text.clear();
+            }
             return 0;
         }
         case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
         case WM_SETTEXT: {
             const char* text = static_cast<const char*>(PtrFromLParam(lParam));
             if (!state.buffer.SetText(text ? text : "")) return FALSE;
-            SyncWindowText(hwnd, state.buffer);
             Changed(hwnd);
             return TRUE;
         }
+        case WM_GETTEXT: return CopyText(state.buffer, wParam, lParam);
+        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(state.buffer.Text().size());
         case EM_LIMITTEXT: state.buffer.SetLimit(wParam); return 0;
         case EM_GETSEL:
             return MAKELONG(static_cast<WORD>(state.buffer.SelectionStart()), static_cast<WORD>(state.buffer.SelectionEnd()));
@@ -124,7 +137,6 @@ LRESULT EditControl::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void EditControl::Changed(HWND hwnd) {
-    SyncWindowText(hwnd, States()[hwnd].buffer);
     InvalidateRect(hwnd, nullptr, FALSE);
     // Sent, not posted: the parent's rule has run before the key's handling returns.
     NotifyParent(hwnd, EN_CHANGE);
@@ -141,10 +153,11 @@ void EditControl::Char(HWND hwnd, WPARAM ch) {
     // Other control characters (Tab, Enter, Escape, NUL) are not text; the dialog manager
     // acts on those keys itself.
     if (byte < 0x20 || byte == 0x7F) return;
-    Insert(hwnd, std::string(1, static_cast<char>(byte)));
+    const char typed = static_cast<char>(byte);
+    Insert(hwnd, std::string_view(&typed, 1));
 }
 
-void EditControl::Insert(HWND hwnd, const std::string& text) {
+void EditControl::Insert(HWND hwnd, std::string_view text) {
     if (States()[hwnd].buffer.Replace(text)) Changed(hwnd);
 }
 

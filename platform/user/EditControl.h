@@ -4,11 +4,13 @@
 // EM_LIMITTEXT sets another; WM_SETTEXT is not held to it), and EN_SETFOCUS, EN_KILLFOCUS and EN_CHANGE to the parent; WM_SETTEXT
 // counts as a change. Text longer than the field scrolls to keep the caret in view, with
 // or without ES_AUTOHSCROLL: the number fields of the dialogs are narrower than the
-// numbers they take.
+// numbers they take. The text lives in the field's buffer alone, which zeroes every byte
+// it gives up, so a typed password leaves no copy behind.
 #pragma once
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "user/EditBuffer.h"
 #include "winapi.h"
@@ -36,7 +38,7 @@ private:
     // False for a key that is not the field's.
     static bool KeyDown(HWND hwnd, WPARAM key);
     static void Char(HWND hwnd, WPARAM ch);
-    static void Insert(HWND hwnd, const std::string& text);
+    static void Insert(HWND hwnd, std::string_view text);
     static size_t PositionAt(HWND hwnd, int x);
     static std::string Shown(HWND hwnd);
     static void Paint(HWND hwnd);

@@ -39,8 +39,16 @@ void InputRouter::Route(const InputEvent& event, const InputEvent* typed, std::d
             if (focus) out.push_back({Make(focus, WM_CHAR, event.ch, 1, event)});
             break;
         }
+        case InputEvent::Untypable: RefuseCharacter(); break;
         default: break;
     }
+}
+
+void InputRouter::RefuseCharacter() {
+    // A window that takes characters (an edit, a password field) would have shown nothing
+    // for it: the user hears that it was not taken, rather than find it dropped unseen.
+    HWND focus = Activation::Get().Focus();
+    if (focus && (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS)) MessageBeep(0);
 }
 
 void InputRouter::RouteMouse(const InputEvent& event, std::deque<InputMessage>& out) {

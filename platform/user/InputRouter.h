@@ -25,6 +25,7 @@ public:
 private:
     static void RouteMouse(const InputEvent& event, std::deque<InputMessage>& out);
     static void RouteKey(const InputEvent& event, const InputEvent* typed, std::deque<InputMessage>& out);
+    static void RefuseCharacter();
 };
 
 }  // namespace platform

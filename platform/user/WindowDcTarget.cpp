@@ -50,10 +50,14 @@ void WindowDcTarget::RefreshClip() {
             ClipRects(clip_, {client.left + limit_.left, client.top + limit_.top, client.left + limit_.right,
                               client.top + limit_.bottom});
         }
-        // To the coordinates of the top-level window's surface.
-        ScreenRect top = wm.WindowRectOnScreen(wm.TopLevelOf(hwnd_));
+        // To the coordinates of the top-level window's surface, and inside it: a window
+        // larger than the screen has a surface of the screen's size.
+        HWND topHandle = wm.TopLevelOf(hwnd_);
+        ScreenRect top = wm.WindowRectOnScreen(topHandle);
         for (ScreenRect& r : clip_) r = {r.left - top.left, r.top - top.top, r.right - top.left, r.bottom - top.top};
-        ClipRects(clip_, {0, 0, top.right - top.left, top.bottom - top.top});
+        const Window* topWindow = wm.Find(topHandle);
+        const Pixels* surface = topWindow ? topWindow->surface.get() : nullptr;
+        ClipRects(clip_, {0, 0, surface ? surface->width : 0, surface ? surface->height : 0});
     }
 }
 

@@ -18,6 +18,16 @@ using namespace platform;
 
 namespace {
 
+// A top-level window's surface, starting as the picture under it. It holds no more of the
+// window than the screen could show, from the window's top-left corner: a window made far
+// larger than the screen costs no more memory than the screen does.
+Pixels SurfaceFor(HWND hwnd) {
+    ScreenRect r = WindowManager::Get().WindowRectOnScreen(hwnd);
+    r.right = std::min(r.right, r.left + Compositor::Get().Width());
+    r.bottom = std::min(r.bottom, r.top + Compositor::Get().Height());
+    return Compositor::Get().Capture(r);
+}
+
 void SendSizeAndMove(HWND hwnd) {
     WindowManager& wm = WindowManager::Get();
     RECT client = wm.ClientRect(hwnd);
@@ -96,7 +106,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     } else {
         // A new top-level window starts with the picture that is under it, so what it
         // does not paint shows the old screen.
-        wm.Find(hwnd)->surface = std::make_unique<Pixels>(Compositor::Get().Capture(wm.WindowRectOnScreen(hwnd)));
+        wm.Find(hwnd)->surface = std::make_unique<Pixels>(SurfaceFor(hwnd));
         wm.InsertTopLevel(hwnd);
     }
 
@@ -196,7 +206,7 @@ void MoveWindow(HWND hwnd, int16_t x, int16_t y, int16_t width, int16_t height, 
     w->rect = {x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)};
     if (w->surface && resized) {
         // What the window drew stays where it was in it; the new part shows what is under.
-        Pixels grown = Compositor::Get().Capture(wm.WindowRectOnScreen(hwnd));
+        Pixels grown = SurfaceFor(hwnd);
         raster::Blit(grown, 0, 0, *w->surface, {0, 0, w->surface->width, w->surface->height}, {0, 0, grown.width, grown.height});
         *w->surface = std::move(grown);
     }

@@ -33,11 +33,16 @@ struct FailureCase {
     bool staleProc;
 };
 
-// Template 2 is cut short, template 3 names a class nobody registered, 9 does not exist.
+// Template 2 is cut short, template 3 names a class nobody registered, 9 does not exist;
+// 4 to 6 have sizes that no window can take: one whose pixels would wrap the 16-bit
+// coordinates (a surface of gigabytes once), a negative one, a control's that wraps.
 const FailureCase kFailures[] = {
     {"missing template", 9, false},
     {"cut-short template", 2, false},
     {"unknown control class", 3, false},
+    {"dialog size that wraps", 4, false},
+    {"negative dialog size", 5, false},
+    {"control size that wraps", 6, false},
     {"stale procedure instance", 1, true},
 };
 
@@ -49,6 +54,10 @@ TEST_P(DialogBoxFailure, GivesMinusOneAndLeavesNothing) {
     std::vector<uint8_t> whole = Template(kSimple);
     Templates()[2] = std::vector<uint8_t>(whole.begin(), whole.begin() + whole.size() - 7);
     Templates()[3] = Template({{"nosuchclass", 5, u"", 0}});
+    const uint32_t style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
+    Templates()[4] = Template(kSimple, style, u"Test", -32768, -32768);
+    Templates()[5] = Template(kSimple, style, u"Test", -20, 100);
+    Templates()[6] = Template({{"static", 5, u"", 0, 4, 4, 30000, 8}});
     Scenario s;
     int16_t result = 0;
     RunTaskWith(s, [&] {

@@ -1,5 +1,6 @@
 // The command-line words and the environment variable through which a screen-saver host
 // tells us where to draw.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -15,8 +16,11 @@ bool ParseWindowId(const std::string& text, uint64_t& id) {
         return false;
     bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     const char* digits = text.c_str() + (hex ? 2 : 0);
-    // strtoull would accept a sign or blanks after "0x"; we want digits only.
-    if (!std::isxdigit(static_cast<unsigned char>(digits[0]))) return false;
+    // strtoull would accept a sign, blanks or a second "0x" after the prefix; we want digits only.
+    auto isDigit = [hex](char c) {
+        return hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
+    };
+    if (!*digits || !std::all_of(digits, text.c_str() + text.size(), isDigit)) return false;
     errno = 0;
     char* end = nullptr;
     unsigned long long value = std::strtoull(digits, &end, hex ? 16 : 10);

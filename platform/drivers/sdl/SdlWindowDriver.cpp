@@ -251,7 +251,7 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
     case SDL_TEXTINPUT:
         for (char c : AnsiFromUtf8(e.text.text)) {
             InputEvent typed;
-            typed.kind = InputEvent::Char;
+            typed.kind = c ? InputEvent::Char : InputEvent::Untypable;
             typed.timeMs = t;
             typed.ch = static_cast<uint8_t>(c);
             pending_.push_back(typed);

@@ -44,13 +44,12 @@ std::string AnsiFromUtf8(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {
         char32_t c = 0;
         if (!NextCodePoint(utf8, i, c)) continue;
-        char byte = AnsiCodePage::FromUnicode(c);
-        // The code page marks a character it lacks with '?'; a real '?' stays.
-        if (byte == '?' && c != U'?') continue;
         // Control codes are not typed text: the key map makes those of Back, Tab, Return and
         // Escape.
-        if (static_cast<uint8_t>(byte) < 0x20 || byte == 0x7F) continue;
-        ansi.push_back(byte);
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) continue;
+        char byte = AnsiCodePage::FromUnicode(c);
+        // The code page marks a character it lacks with '?'; a real '?' stays.
+        ansi.push_back(byte == '?' && c != U'?' ? '\0' : byte);
     }
     return ansi;
 }

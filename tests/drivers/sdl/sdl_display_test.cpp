@@ -9,7 +9,7 @@
 #include <string>
 
 #include "drivers/sdl/SdlDriver.h"
-#include "drivers/sdl/SignalWatch.h"
+#include "drivers/SignalWatch.h"
 
 namespace platform {
 namespace {

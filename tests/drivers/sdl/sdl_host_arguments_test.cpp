@@ -113,6 +113,7 @@ TEST(WindowId, AcceptsHexAndDecimalOnly) {
         {"0x10000000000000000", false, 0}, {"99999999999999999999999", false, 0},
         {"0", false, 0}, {"0x0", false, 0}, {"0x", false, 0}, {"", false, 0}, {" 12", false, 0},
         {"12 ", false, 0}, {"+12", false, 0}, {"0x-1", false, 0}, {"0x+1", false, 0}, {"1e3", false, 0},
+        {"0x0x200001", false, 0}, {"0X0x1F", false, 0}, {"0x12g", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -5,10 +5,13 @@
 namespace platform {
 namespace {
 
-TEST(TypedText, KeepsWhatTheCodePageHoldsAndDropsTheRest) {
+// A character the code page lacks comes as a NUL, which the driver turns into a refused
+// character; malformed bytes are no character at all.
+TEST(TypedText, KeepsWhatTheCodePageHoldsAndMarksWhatItLacks) {
+    using namespace std::string_literals;
     struct Case {
         const char* utf8;
-        const char* ansi;
+        std::string ansi;
     } cases[] = {
         {"abc", "abc"},
         {"?", "?"},
@@ -17,8 +20,9 @@ TEST(TypedText, KeepsWhatTheCodePageHoldsAndDropsTheRest) {
         {"\xC2\xA0", "\xA0"},                 // no-break space, the first of the Latin-1 half
         {"\xE2\x82\xAC", "\x80"},             // €, one of the page's own characters
         {"\xE2\x80\x9C" "x" "\xE2\x80\x9D", "\x93x\x94"},  // curly quotes
-        {"a\xE6\x97\xA5" "b", "ab"},          // 日 has no byte
-        {"\xF0\x9F\x98\x80", ""},             // an emoji, four bytes
+        {"a\xE6\x97\xA5" "b", "a\0b"s},       // 日 has no byte
+        {"\xD0\xBF\xD0\xB0" "1", "\0\0" "1"s},  // Cyrillic: none of it is in the page
+        {"\xF0\x9F\x98\x80", "\0"s},          // an emoji, four bytes
         {"\xC2\x81", ""},                     // U+0081, a control code
         {"\t\x7F", ""},                       // control codes are not typed text
         {"\xC3", ""},                         // cut short
