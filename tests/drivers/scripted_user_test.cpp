@@ -27,15 +27,15 @@ std::string Script(const std::function<void(ScriptedUser&)>& script) {
     std::string words;
     InputEvent e;
     char word[32];
-    while (driver.WaitEvent(UINT32_MAX, e) && e.kind != InputEvent::EndSession) {
+    while (driver.WaitEvent(platform::Driver::kNoDeadline, e) && e.kind != InputEvent::EndSession) {
         switch (e.kind) {
             case InputEvent::KeyDown: std::snprintf(word, sizeof word, "v%02X", e.vk); break;
             case InputEvent::KeyUp: std::snprintf(word, sizeof word, "^%02X", e.vk); break;
             case InputEvent::Char: std::snprintf(word, sizeof word, "c%02X", e.ch); break;
-            case InputEvent::MouseMove: std::snprintf(word, sizeof word, "m%d,%d+%u", e.x, e.y, e.timeMs); break;
+            case InputEvent::MouseMove: std::snprintf(word, sizeof word, "m%d,%d+%llu", e.x, e.y, static_cast<unsigned long long>(e.timeMs)); break;
             default:
-                std::snprintf(word, sizeof word, "%c%d@%d,%d+%u", e.kind == InputEvent::ButtonDown ? 'b' : 'B',
-                              e.button, e.x, e.y, e.timeMs);
+                std::snprintf(word, sizeof word, "%c%d@%d,%d+%llu", e.kind == InputEvent::ButtonDown ? 'b' : 'B',
+                              e.button, e.x, e.y, static_cast<unsigned long long>(e.timeMs));
                 break;
         }
         if (!words.empty()) words += ' ';
@@ -95,7 +95,7 @@ TEST(ScriptedUser, APressCutOffByTheEndMissesOnlyWhatTrailsIt) {
     user.MoveTo(14, 3, 4);
     EXPECT_EQ(user.LastMs(), 14u);
     InputEvent e;
-    while (driver.WaitEvent(UINT32_MAX, e) && e.kind != InputEvent::EndSession) {
+    while (driver.WaitEvent(platform::Driver::kNoDeadline, e) && e.kind != InputEvent::EndSession) {
     }
     EXPECT_EQ(driver.Unrun(), (std::vector<std::string>{"key down 0x73 at 11 ms", "key down 0x42 at 12 ms",
                                                         "middle button up at 13 ms", "move to (3, 4) at 14 ms"}));
