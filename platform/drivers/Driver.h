@@ -18,7 +18,7 @@ struct InputEvent {
         KeyUp,
         Char,         // ch: one character of the Windows ANSI set, typed
         Untypable,    // a character was typed that the Windows ANSI set lacks
-        ScreenChanged,  // the screen's size changed (ScreenSize() tells the new one)
+        ScreenChanged,  // the screen's size or its monitors changed (ScreenSize(), Monitors())
         EndSession,   // the task must end: signal, window closed, display gone
     };
     Kind kind = MouseMove;
@@ -45,6 +45,9 @@ public:
     // Called once by RunTask before the entry point, with the mode the command line asks for.
     virtual void Start(DisplayMode mode) = 0;
     virtual void ScreenSize(int& width, int& height) = 0;
+    // The monitors that show the screen, in screen coordinates. Empty means one monitor
+    // that shows the whole screen.
+    virtual std::vector<ScreenRect> Monitors() { return {}; }
     // The screen's picture before the program drew anything (the desktop); empty when unknown.
     virtual Pixels InitialPicture() = 0;
 

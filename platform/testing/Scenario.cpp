@@ -47,6 +47,7 @@ Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)) {
     h.calendarTime = options_.calendarTime;
     h.cursorX = options_.cursorX;
     h.cursorY = options_.cursorY;
+    h.monitors = options_.monitors;
     h.desktop = options_.desktop.data.empty() ? PlainDesktop(options_.width, options_.height) : options_.desktop;
     driver_ = std::make_unique<HeadlessDriver>(std::move(h));
     user_ = std::make_unique<ScriptedUser>(*driver_, options_.cursorX, options_.cursorY);
@@ -107,6 +108,11 @@ void Scenario::At(uint32_t ms, std::function<void()> action, const std::string& 
 }
 
 void Scenario::EndAt(uint32_t ms) { options_.endMs = ms; }
+
+void Scenario::ResizeScreen(uint32_t ms, int width, int height, std::vector<ScreenRect> monitors) {
+    lastActionMs_ = std::max(lastActionMs_, ms);
+    driver_->ScriptScreen(ms, width, height, std::move(monitors));
+}
 
 void Scenario::BeforeEachInput(std::function<void()> check) { driver_->BeforeEachInput(std::move(check)); }
 

@@ -30,6 +30,7 @@ struct ScenarioOptions {
     int cursorX = 512, cursorY = 384;   // starting cursor position
     Pixels desktop;                     // screen before the task; empty: a plain teal desktop (0x008080)
     uint32_t endMs = 600000;            // the session ends at this virtual time if the task still runs
+    std::vector<ScreenRect> monitors;   // empty: one monitor showing the whole screen
 };
 
 class Scenario {
@@ -61,6 +62,9 @@ public:
     // label names it when it never runs.
     void At(uint32_t ms, std::function<void()> action, const std::string& label = "action");
     void EndAt(uint32_t ms);
+    // The screen becomes width x height at ms, with those monitors (none given: one that
+    // shows all of it), as when a monitor is plugged in or the host's window grows.
+    void ResizeScreen(uint32_t ms, int width, int height, std::vector<ScreenRect> monitors = {});
     // Runs inside the task just before each scripted input event reaches it.
     void BeforeEachInput(std::function<void()> check);
 

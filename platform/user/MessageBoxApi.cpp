@@ -1,9 +1,10 @@
-// MessageBox: a small dialog of the platform's own, centred on the screen, run modally with
-// MSGF_MESSAGEBOX for the message filters.
+// MessageBox: a small dialog of the platform's own, centred on the screen (on the monitor
+// holding the pointer when there are several), run modally with MSGF_MESSAGEBOX for the
+// message filters.
 #include "gdi/FontResolver.h"
 #include "kernel/TaskState.h"
-#include "user/Compositor.h"
 #include "user/MessageBoxLayout.h"
+#include "user/MonitorPlacement.h"
 #include "user/ModalDialog.h"
 #include "user/SystemIcons.h"
 
@@ -34,9 +35,11 @@ BOOL MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    // Measured against the monitor it will be shown on, so a long text wraps within it.
+    platform::ScreenRect monitor = platform::PointersMonitor();
     std::shared_ptr<platform::FontFace> face = platform::FontResolver::Shared().ResolvePoints("MS Sans Serif", 8, platform::kFontWeightBold);
     platform::DialogTemplate dialog = MessageBoxLayout::Build(*face, text ? text : "", caption ? caption : "Error", type,
-                                                              platform::Compositor::Get().Width());
+                                                              monitor.right - monitor.left);
     WORD icon = MessageBoxLayout::IconOf(type);
     LPARAM iconHandle = icon ? static_cast<LPARAM>(platform::SystemIcon(icon)) : 0;
     int16_t result = platform::ModalDialog::Run(dialog, platform::TaskState::Get().instance, owner, MessageBoxProc,

@@ -7,6 +7,7 @@
 #include "kernel/TaskState.h"
 #include "user/Compositor.h"
 #include "user/Cursor.h"
+#include "user/ScreenChange.h"
 #include "user/Timers.h"
 #include "user/WindowManager.h"
 
@@ -71,7 +72,7 @@ void MessageQueue::Receive(const InputEvent& event) {
         case InputEvent::ScreenChanged: {
             int width = 0, height = 0;
             CurrentDriver().ScreenSize(width, height);
-            Compositor::Get().Resize(width, height);
+            ChangeScreen(width, height);
             break;
         }
         default: raw_.push_back(event); break;

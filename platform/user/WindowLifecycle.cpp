@@ -9,6 +9,7 @@
 #include "user/ClassTable.h"
 #include "user/Compositor.h"
 #include "user/Cursor.h"
+#include "user/MonitorPlacement.h"
 #include "user/NonClient.h"
 #include "user/Timers.h"
 #include "user/UpdateArea.h"
@@ -96,6 +97,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     width = std::max<int16_t>(width, 0);
     height = std::max<int16_t>(height, 0);
     w.rect = {x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)};
+    if (!child) w.rect = PlaceOnPointersMonitor(w.rect);
     w.extra.assign(static_cast<size_t>(cls->windowExtra), 0);
 
     HWND hwnd = wm.Add(std::move(w));
@@ -204,6 +206,7 @@ void MoveWindow(HWND hwnd, int16_t x, int16_t y, int16_t width, int16_t height, 
     height = std::max<int16_t>(height, 0);
     bool resized = width != w->rect.right - w->rect.left || height != w->rect.bottom - w->rect.top;
     w->rect = {x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)};
+    if (!w->IsChild()) w->rect = PlaceOnPointersMonitor(w->rect);
     if (w->surface && resized) {
         // What the window drew stays where it was in it; the new part shows what is under.
         Pixels grown = SurfaceFor(hwnd);

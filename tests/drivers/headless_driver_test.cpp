@@ -123,3 +123,33 @@ TEST(HeadlessDriver, RecordsCursorAndSounds) {
     EXPECT_TRUE(d.PlaySound("/x/ding.wav"));
     EXPECT_EQ(d.SoundRequests(), std::vector<std::string>{"/x/ding.wav"});
 }
+
+TEST(HeadlessDriver, AScriptedScreenChangeTakesEffectAsItIsDelivered) {
+    HeadlessOptions options;
+    options.width = 4;
+    options.height = 3;
+    options.monitors = {{0, 0, 2, 3}, {2, 0, 4, 3}};
+    HeadlessDriver d(options);
+    ASSERT_EQ(d.Monitors().size(), 2u);
+    platform::Pixels screen;
+    screen.width = 4;
+    screen.height = 3;
+    screen.data.assign(12, 0xABCDEF);
+    d.Present(screen, {0, 0, 4, 3});
+    d.ScriptScreen(50, 6, 2, {{0, 0, 6, 2}});
+    int w = 0, h = 0;
+    InputEvent e;
+    EXPECT_FALSE(d.WaitEvent(40, e));
+    d.ScreenSize(w, h);
+    EXPECT_EQ(w * 10 + h, 43) << "not before its time";
+    ASSERT_TRUE(d.WaitEvent(100, e));
+    EXPECT_EQ(e.kind, InputEvent::ScreenChanged);
+    d.ScreenSize(w, h);
+    EXPECT_EQ(w * 10 + h, 62);
+    ASSERT_EQ(d.Monitors().size(), 1u);
+    EXPECT_EQ(d.Monitors()[0].right, 6);
+    ASSERT_EQ(d.Presented().width, 6);
+    EXPECT_EQ(d.Presented().at(3, 1), 0xABCDEFu) << "what was shown stays where it fits";
+    EXPECT_EQ(d.Presented().at(5, 1), 0u);
+    EXPECT_TRUE(d.Unrun().empty());
+}

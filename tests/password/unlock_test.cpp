@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "password/Password.h"
 #include "resources/ids.h"
@@ -263,5 +265,62 @@ TEST(Unlock, KeyFloodsNeitherCrashNorHang) {
     RunSaverMode(s);
     EXPECT_EQ(checks, 3334);
 }
+
+// Two 800x600 monitors side by side: the unlock dialog, centred on the whole screen, would
+// lie across the join. It and the wrong-password box appear whole on the monitor that
+// holds the pointer, and one monitor shows it where the dialog puts itself.
+struct Heads {
+    const char* name;
+    std::vector<platform::ScreenRect> monitors;
+    int pointerX;
+    platform::ScreenRect want;  // the monitor that must hold both dialogs
+};
+
+class UnlockOnHeads : public ::testing::TestWithParam<Heads> {};
+
+TEST_P(UnlockOnHeads, TheDialogsLieWholeOnThePointersMonitor) {
+    const Heads& heads = GetParam();
+    ScenarioOptions options;
+    options.width = 1600;
+    options.height = 600;
+    options.monitors = heads.monitors;
+    options.cursorX = heads.pointerX;
+    options.cursorY = 300;
+    Scenario s(options);
+    s.WriteFile("control.ini", ProtectedProfile(EncodedText("secret")));
+    auto within = [&heads](HWND hwnd) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        return r.left >= heads.want.left && r.right <= heads.want.right && r.top >= heads.want.top &&
+                   r.bottom <= heads.want.bottom;
+    };
+    s.Key(100, 'A');
+    s.At(150, [&] {
+        ASSERT_NE(UnlockDialog(), 0);
+        RECT r;
+        GetWindowRect(UnlockDialog(), &r);
+        EXPECT_TRUE(within(UnlockDialog())) << r.left << "," << r.top << "-" << r.right << "," << r.bottom;
+        EXPECT_NEAR(r.left + r.right, heads.want.left + heads.want.right, 1) << "centred on it";
+        EXPECT_NEAR(r.top + r.bottom, heads.want.top + heads.want.bottom, 1);
+    });
+    s.Type(200, "wrong");
+    s.Key(300, VK_RETURN);
+    s.At(350, [&] {
+        ASSERT_NE(InvalidBox(), 0);
+        RECT r;
+        GetWindowRect(InvalidBox(), &r);
+        EXPECT_TRUE(within(InvalidBox())) << r.left << "," << r.top << "-" << r.right << "," << r.bottom;
+    });
+    s.Key(400, VK_RETURN);
+    s.EndAt(1000);
+    RunSaverMode(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unlock, UnlockOnHeads,
+    ::testing::Values(Heads{"PointerOnTheRight", {{0, 0, 800, 600}, {800, 0, 1600, 600}}, 1200, {800, 0, 1600, 600}},
+                      Heads{"PointerOnTheLeft", {{0, 0, 800, 600}, {800, 0, 1600, 600}}, 100, {0, 0, 800, 600}},
+                      Heads{"OneMonitor", {}, 1200, {0, 0, 1600, 600}}),
+    [](const ::testing::TestParamInfo<Heads>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -217,4 +217,53 @@ TEST_F(PainterTest, SaverWindowCoversTheScreenOnTop) {
     RunSaverMode(s);
 }
 
+// A screen that grows while the saver runs (a monitor plugged in, the host's window made
+// larger) is covered by the saver window as a whole, and the painter draws on all of it.
+struct GrownScreen {
+    const char* name;
+    const char* settings;
+    bool blackAtOnce;  // the erase of the grown window blacks out the new part
+};
+
+class SaverOnAGrownScreen : public PainterTest, public ::testing::WithParamInterface<GrownScreen> {};
+
+TEST_P(SaverOnAGrownScreen, CoversTheNewPartAndDrawsThere) {
+    const uint32_t teal = 0x008080;
+    ScenarioOptions o = Options();
+    o.width = 800;
+    o.height = 600;
+    Scenario s(o);
+    s.WriteFile("control.ini", SaverSection(std::string("Speed=55\nMinSize=5\nMaxSize=20\n") + GetParam().settings));
+    s.ResizeScreen(500, 1600, 600, {{0, 0, 800, 600}, {800, 0, 1600, 600}});
+    // Beyond where a sphere centred on the old screen could reach.
+    auto newPart = [&s](auto counts) {
+        int n = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 830; x < 1600; ++x) n += counts(s.ScreenPixel(x, y));
+        return n;
+    };
+    s.At(520, [&] {
+        RECT r;
+        GetWindowRect(SaverWindow(), &r);
+        EXPECT_EQ(r.right, 1600);
+        EXPECT_EQ(r.bottom, 600);
+        EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
+        if (GetParam().blackAtOnce) {
+            EXPECT_EQ(newPart([](uint32_t p) { return p != 0; }), 0);
+        }
+    });
+    bool drawnThere = false;
+    for (uint32_t ms = 600; ms < 6000; ms += 50)
+        s.At(ms, [&] { drawnThere = drawnThere || newPart([&](uint32_t p) { return p != 0 && p != teal; }) > 0; });
+    s.EndAt(6000);
+    RunSaverMode(s);
+    EXPECT_TRUE(drawnThere);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Painter, SaverOnAGrownScreen,
+    ::testing::Values(GrownScreen{"ClearedAtStart", "ScreenClearAtStart=1\nClearAfter=0\n", true},
+                      GrownScreen{"OverTheDesktop", "ScreenClearAtStart=0\nClearAfter=3\n", false}),
+    [](const ::testing::TestParamInfo<GrownScreen>& info) { return std::string(info.param.name); });
+
 }  // namespace

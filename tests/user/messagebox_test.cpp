@@ -102,4 +102,30 @@ TEST(MessageBox, LongTextWrapsWithinTheScreen) {
     testbody::RunBody(s, [&] { MessageBox(0, text.c_str(), "Caption", MB_OK); });
 }
 
+// Two monitors side by side: a box lies whole on the one holding the pointer, its text
+// wrapped within that monitor's width, not the whole screen's.
+TEST(MessageBox, OnTwoMonitorsItLiesWholeOnThePointersOne) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "word ";
+    for (const char* shortOrLong : {"Careful.", text.c_str()}) {
+        SCOPED_TRACE(shortOrLong);
+        platform::testing::ScenarioOptions options;
+        options.width = 1600;
+        options.height = 600;
+        options.monitors = {{0, 0, 800, 600}, {800, 0, 1600, 600}};
+        options.cursorX = 1500;
+        options.cursorY = 10;
+        Scenario s(options);
+        s.At(100, [] {
+            RECT r;
+            GetWindowRect(Box(), &r);
+            EXPECT_GE(r.left, 800);
+            EXPECT_LE(r.right, 1600);
+            EXPECT_NEAR((r.left + r.right) / 2, 1200, 1) << "centred on it";
+        });
+        s.Key(120, VK_RETURN);
+        testbody::RunBody(s, [&] { MessageBox(0, shortOrLong, "Caption", MB_OK); });
+    }
+}
+
 }  // namespace

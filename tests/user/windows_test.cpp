@@ -5,6 +5,7 @@
 
 using namespace testbody;
 using platform::testing::Scenario;
+using platform::testing::ScenarioOptions;
 
 TEST(Windows, ClassNamesAreUniquePerInstanceAndMatchInAnyCase) {
     Scenario s;
@@ -227,5 +228,40 @@ TEST(Windows, DisablingAWindowTakesItsFocusAndItsMouse) {
         KillTimer(w, 1);
         EXPECT_TRUE(EnableWindow(w, TRUE)) << "was disabled";
         DestroyWindow(w);
+    });
+}
+
+TEST(Windows, PopupsThatCoverTheScreenFollowItsChangesAndNoOtherWindowDoes) {
+    ScenarioOptions options;
+    options.width = 800;
+    options.height = 600;
+    Scenario s(options);
+    s.ResizeScreen(100, 1600, 600);
+    s.ResizeScreen(200, 640, 480);
+    auto rectOf = [](HWND hwnd) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    };
+    HWND cover = 0, small = 0, overlapped = 0, offset = 0;
+    s.At(150, [&] {
+        EXPECT_EQ(rectOf(cover), "0,0,1600,600");
+        EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
+        EXPECT_EQ(rectOf(small), "0,0,100,100");
+        EXPECT_EQ(rectOf(overlapped), "0,0,800,600") << "not a popup";
+        EXPECT_EQ(rectOf(offset), "1,0,801,600") << "covers not the whole screen";
+        EXPECT_EQ(s.ScreenPixel(1500, 300), 0x0000FFu) << "the grown part is the covering window's";
+    });
+    s.At(250, [&] { EXPECT_EQ(rectOf(cover), "0,0,640,480") << "and shrinks with it"; });
+    RunBody(s, [&] {
+        RegisterRecorder("Blue", CreateSolidBrush(RGB(0, 0, 255)));
+        RegisterRecorder();
+        overlapped = CreateWindowEx(0, "Recorder", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, 0, 0, kInstance,
+                                    nullptr);
+        offset = Popup(1, 0, 800, 600);
+        cover = Popup(0, 0, 800, 600, WS_EX_TOPMOST, "Blue");
+        small = Popup(0, 0, 100, 100);
+        Loop();
     });
 }

@@ -7,13 +7,23 @@ namespace platform {
 
 HeadlessDriver::HeadlessDriver(HeadlessOptions options)
     : options_(std::move(options)), now_(options_.startMs), cursorX_(options_.cursorX), cursorY_(options_.cursorY) {
-    screen_.width = std::max(options_.width, 0);
-    screen_.height = std::max(options_.height, 0);
-    screen_.data.assign(static_cast<size_t>(screen_.width) * screen_.height, 0);
+    ChangeScreen(options_.width, options_.height, options_.monitors);
+}
+
+void HeadlessDriver::ChangeScreen(int width, int height, std::vector<ScreenRect> monitors) {
+    // What was presented stays where it fits, as on a display until the task draws again.
+    Pixels screen;
+    screen.width = std::max(width, 0);
+    screen.height = std::max(height, 0);
+    screen.data.assign(static_cast<size_t>(screen.width) * screen.height, 0);
+    for (int y = 0; y < std::min(screen.height, screen_.height); ++y)
+        for (int x = 0; x < std::min(screen.width, screen_.width); ++x) screen.at(x, y) = screen_.at(x, y);
+    screen_ = std::move(screen);
+    monitors_ = std::move(monitors);
 }
 
 void HeadlessDriver::Script(const InputEvent& event, std::string label, bool trailing) {
-    script_.emplace(event.timeMs, Item{event, nullptr, std::move(label), trailing});
+    script_.emplace(event.timeMs, Item{event, nullptr, std::move(label), trailing, {}});
     if (!trailing) ++scheduled_;
 }
 
@@ -22,6 +32,18 @@ void HeadlessDriver::ScriptAction(uint64_t atMs, std::function<void()> action, s
     item.event.timeMs = atMs;
     item.action = std::move(action);
     item.label = std::move(label);
+    script_.emplace(atMs, std::move(item));
+    ++scheduled_;
+}
+
+void HeadlessDriver::ScriptScreen(uint64_t atMs, int width, int height, std::vector<ScreenRect> monitors) {
+    Item item;
+    item.event.kind = InputEvent::ScreenChanged;
+    item.event.timeMs = atMs;
+    item.event.x = width;
+    item.event.y = height;
+    item.monitors = std::move(monitors);
+    item.label = "screen to " + std::to_string(width) + "x" + std::to_string(height);
     script_.emplace(atMs, std::move(item));
     ++scheduled_;
 }
@@ -67,9 +89,13 @@ bool HeadlessDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
             item.action();
             return false;
         }
-        if (beforeInput_) beforeInput_();
         event = item.event;
         event.timeMs = now_;
+        if (event.kind == InputEvent::ScreenChanged) {
+            ChangeScreen(event.x, event.y, std::move(item.monitors));
+            return true;
+        }
+        if (beforeInput_) beforeInput_();
         if (event.kind == InputEvent::MouseMove || event.kind == InputEvent::ButtonDown ||
             event.kind == InputEvent::ButtonUp) {
             cursorX_ = std::clamp(event.x, 0, std::max(screen_.width - 1, 0));

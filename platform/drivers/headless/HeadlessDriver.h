@@ -21,6 +21,7 @@ struct HeadlessOptions {
     int64_t calendarTime = 1700000000;
     int cursorX = 0, cursorY = 0;
     Pixels desktop;                // the screen before the task; empty: the platform's desktop colour
+    std::vector<ScreenRect> monitors;  // empty: one monitor showing the whole screen
     uint64_t endMs = UINT64_MAX;   // clock time at which the session ends
 };
 
@@ -35,6 +36,9 @@ public:
     // what trails it is not missed.
     void Script(const InputEvent& event, std::string label = "input", bool trailing = false);
     void ScriptAction(uint64_t atMs, std::function<void()> action, std::string label = "action");
+    // The screen takes a new size and monitors at a clock time, as when a monitor comes or
+    // goes; the task hears of it as it would from a display.
+    void ScriptScreen(uint64_t atMs, int width, int height, std::vector<ScreenRect> monitors = {});
     void SetEnd(uint64_t endMs) { options_.endMs = endMs; }
     // Runs inside the task just before each scripted input event is delivered.
     void BeforeEachInput(std::function<void()> check) { beforeInput_ = std::move(check); }
@@ -59,6 +63,7 @@ public:
 
     void Start(DisplayMode mode) override;
     void ScreenSize(int& width, int& height) override;
+    std::vector<ScreenRect> Monitors() override { return monitors_; }
     Pixels InitialPicture() override;
     uint64_t NowMs() override { return now_; }
     int64_t CalendarTime() override;
@@ -78,7 +83,10 @@ private:
         std::function<void()> action;  // set for an action
         std::string label;
         bool trailing = false;
+        std::vector<ScreenRect> monitors;  // of a change of the screen
     };
+    void ChangeScreen(int width, int height, std::vector<ScreenRect> monitors);
+
     HeadlessOptions options_;
     std::multimap<uint64_t, Item> script_;
     std::function<void()> beforeInput_;
@@ -88,6 +96,7 @@ private:
     bool started_ = false;
     DisplayMode mode_ = DisplayMode::Desktop;
     Pixels screen_;
+    std::vector<ScreenRect> monitors_;
     bool cursorVisible_ = true;
     int cursorX_, cursorY_;
     std::vector<std::string> sounds_;
