@@ -22,6 +22,24 @@ ScreenRect UnionOfDisplays(const std::vector<ScreenRect>& displays) {
     return all;
 }
 
+ScreenLayout LayoutOfHeads(const std::vector<ScreenRect>& displays, const std::vector<ScreenRect>& heads,
+                           const ScreenRect& root) {
+    std::vector<ScreenRect> every = displays;
+    every.insert(every.end(), heads.begin(), heads.end());
+    every.push_back(root);
+    ScreenLayout layout;
+    layout.covered = UnionOfDisplays(every);
+    for (ScreenRect m : heads.empty() ? displays : heads) {
+        if (m.empty()) continue;
+        m.left -= layout.covered.left;
+        m.right -= layout.covered.left;
+        m.top -= layout.covered.top;
+        m.bottom -= layout.covered.top;
+        layout.monitors.push_back(m);
+    }
+    return layout;
+}
+
 int DesktopScale(int displayW, int displayH, int contentW, int contentH) {
     if (contentW <= 0 || contentH <= 0 || displayW <= 0 || displayH <= 0) return 1;
     // factor * content <= 2/3 * display, in whole numbers: factor <= 2 * display / (3 * content).

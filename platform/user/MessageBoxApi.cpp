@@ -4,8 +4,8 @@
 #include "gdi/FontResolver.h"
 #include "kernel/TaskState.h"
 #include "user/MessageBoxLayout.h"
-#include "user/MonitorPlacement.h"
 #include "user/ModalDialog.h"
+#include "user/MonitorPlacement.h"
 #include "user/SystemIcons.h"
 
 using platform::MessageBoxLayout;
@@ -38,8 +38,8 @@ int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     // Measured against the monitor it will be shown on, so a long text wraps within it.
     platform::ScreenRect monitor = platform::PointersMonitor();
     std::shared_ptr<platform::FontFace> face = platform::FontResolver::Shared().ResolvePoints("MS Sans Serif", 8, platform::kFontWeightBold);
-    platform::DialogTemplate dialog = MessageBoxLayout::Build(*face, text ? text : "", caption ? caption : "Error", type,
-                                                              monitor.right - monitor.left);
+    platform::DialogTemplate dialog = MessageBoxLayout::Build(*face, text ? text : "", caption ? caption : "Error",
+                                                              type, monitor.right - monitor.left);
     WORD icon = MessageBoxLayout::IconOf(type);
     LPARAM iconHandle = icon ? static_cast<LPARAM>(platform::SystemIcon(icon)) : 0;
     int16_t result = platform::ModalDialog::Run(dialog, platform::TaskState::Get().instance, owner, MessageBoxProc,

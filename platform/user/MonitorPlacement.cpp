@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "user/Compositor.h"
 #include "kernel/TaskState.h"
+#include "user/Compositor.h"
 #include "user/Cursor.h"
 
 namespace platform {

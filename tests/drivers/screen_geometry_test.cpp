@@ -46,5 +46,25 @@ TEST(ScreenGeometry, PresentedRectanglesStayInsideTheScreen) {
     EXPECT_TRUE(ClipToScreen({0, 0, 10, 10}, 0, 0).empty());
 }
 
+TEST(ScreenGeometry, TheSaverCoversEveryHeadWhateverListsIt) {
+    // Two Xinerama heads that RandR reports as one output: the second comes from Xinerama.
+    ScreenLayout xephyr = LayoutOfHeads({{0, 0, 800, 600}}, {{0, 0, 800, 600}, {800, 0, 1600, 600}}, {0, 0, 1600, 600});
+    ExpectRect(xephyr.covered, 0, 0, 1600, 600);
+    ASSERT_EQ(xephyr.monitors.size(), 2u);
+    ExpectRect(xephyr.monitors[1], 800, 0, 1600, 600);
+    // Neither list has the whole root window: it is covered all the same, as one monitor.
+    ScreenLayout rootOnly = LayoutOfHeads({{0, 0, 800, 600}}, {}, {0, 0, 1024, 768});
+    ExpectRect(rootOnly.covered, 0, 0, 1024, 768);
+    ASSERT_EQ(rootOnly.monitors.size(), 1u);
+    ExpectRect(rootOnly.monitors[0], 0, 0, 800, 600);
+    // Without X (no root, no Xinerama) the displays alone, in the covered area's coordinates.
+    ScreenLayout leftOfPrimary = LayoutOfHeads({{0, 0, 800, 600}, {-1024, -200, 0, 568}}, {}, {});
+    ExpectRect(leftOfPrimary.covered, -1024, -200, 800, 600);
+    ASSERT_EQ(leftOfPrimary.monitors.size(), 2u);
+    ExpectRect(leftOfPrimary.monitors[0], 1024, 200, 1824, 800);
+    ExpectRect(leftOfPrimary.monitors[1], 0, 0, 1024, 768);
+    EXPECT_TRUE(LayoutOfHeads({}, {}, {}).covered.empty());
+}
+
 }  // namespace
 }  // namespace platform

@@ -292,7 +292,7 @@ TEST_P(UnlockOnHeads, TheDialogsLieWholeOnThePointersMonitor) {
         RECT r;
         GetWindowRect(hwnd, &r);
         return r.left >= heads.want.left && r.right <= heads.want.right && r.top >= heads.want.top &&
-                   r.bottom <= heads.want.bottom;
+               r.bottom <= heads.want.bottom;
     };
     s.Key(100, 'A');
     s.At(150, [&] {

@@ -257,8 +257,8 @@ TEST(Windows, PopupsThatCoverTheScreenFollowItsChangesAndNoOtherWindowDoes) {
     RunBody(s, [&] {
         RegisterRecorder("Blue", CreateSolidBrush(RGB(0, 0, 255)));
         RegisterRecorder();
-        overlapped = CreateWindowEx(0, "Recorder", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, 0, 0, kInstance,
-                                    nullptr);
+        overlapped =
+            CreateWindowEx(0, "Recorder", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, 0, 0, kInstance, nullptr);
         offset = Popup(1, 0, 800, 600);
         cover = Popup(0, 0, 800, 600, WS_EX_TOPMOST, "Blue");
         small = Popup(0, 0, 100, 100);

@@ -18,6 +18,7 @@
 #include "drivers/sdl/KeyMap.h"
 #include "drivers/sdl/TypedText.h"
 #include "drivers/x11/DesktopCapture.h"
+#include "drivers/x11/XScreenShape.h"
 
 namespace platform {
 
@@ -33,6 +34,12 @@ std::vector<ScreenRect> DisplayBounds() {
         if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.x + r.w, r.y + r.h});
     }
     return displays;
+}
+
+// Every head the server knows of, whatever lists it: SDL asks RandR alone.
+ScreenLayout ReadLayout() {
+    XScreenShape x = XScreenShape::Read();
+    return LayoutOfHeads(DisplayBounds(), x.heads, x.root);
 }
 
 }  // namespace
@@ -61,7 +68,9 @@ void SdlWindowDriver::Start(DisplayMode mode) {
 
 void SdlWindowDriver::StartSaver() {
     SDL_DisableScreenSaver();
-    bounds_ = UnionOfDisplays(DisplayBounds());
+    ScreenLayout layout = ReadLayout();
+    bounds_ = layout.covered;
+    monitors_ = layout.monitors;
     if (bounds_.empty()) return Fail("no display to cover");
     width_ = bounds_.right - bounds_.left;
     height_ = bounds_.bottom - bounds_.top;
@@ -264,8 +273,10 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
 
 void SdlWindowDriver::FollowDisplays() {
     if (mode_ != DisplayMode::Saver || !window_) return;
-    ScreenRect all = UnionOfDisplays(DisplayBounds());
+    ScreenLayout layout = ReadLayout();
+    ScreenRect all = layout.covered;
     if (all.empty()) return;
+    monitors_ = layout.monitors;
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowSize(window_, &w, &h);

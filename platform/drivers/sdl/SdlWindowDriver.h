@@ -22,6 +22,7 @@ public:
 
     void Start(DisplayMode mode) override;
     void ScreenSize(int& width, int& height) override;
+    std::vector<ScreenRect> Monitors() override { return monitors_; }
     Pixels InitialPicture() override;
     uint64_t NowMs() override;
     int64_t CalendarTime() override;
@@ -49,6 +50,7 @@ private:
     SDL_Window* window_ = nullptr;
     DisplayMode mode_ = DisplayMode::Desktop;
     ScreenRect bounds_;  // the window's place on the display, in display pixels
+    std::vector<ScreenRect> monitors_;  // in saver mode, in the window's pixels
     int width_ = 640, height_ = 480;
     int scale_ = 1;
     bool ended_ = false;  // EndSession was queued

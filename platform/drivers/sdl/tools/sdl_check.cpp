@@ -4,19 +4,21 @@
 //                       [-root | -window-id ID]
 // With --probe X,Y,W,H it only reads that part of the display and prints what it shows, for
 // the end-to-end checks: "size WxH colours N common RRGGBB share P" (P the percentage of the
-// most common colour).
-//   ruvadidav-sdl-check --probe X,Y,W,H [--save FILE.ppm]
+// most common colour). With --find RRGGBB it adds where that colour shows: " found N box
+// LEFT,TOP,RIGHT,BOTTOM" in display pixels (right and bottom outside), or " found 0".
+//   ruvadidav-sdl-check --probe X,Y,W,H [--save FILE.ppm] [--find RRGGBB]
 // With --host WxH it plays a screen-saver host: makes a plain white window of that size,
 // titled "ruvadidav-host", prints its id and keeps it until it is ended.
 //   ruvadidav-sdl-check --host WxH
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <unordered_map>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "drivers/sdl/SdlDriver.h"
 
@@ -65,8 +67,23 @@ void SavePpm(const platform::Pixels& picture, const char* path) {
     std::fclose(f);
 }
 
+// " found N box L,T,R,B": where colour shows in picture, which lies at (x, y) of the display.
+void PrintFound(const platform::Pixels& picture, int x, int y, uint32_t colour) {
+    size_t found = 0;
+    platform::ScreenRect box{picture.width, picture.height, 0, 0};
+    for (int py = 0; py < picture.height; ++py)
+        for (int px = 0; px < picture.width; ++px) {
+            if ((picture.at(px, py) & 0xFFFFFF) != colour) continue;
+            ++found;
+            box = {std::min(box.left, px), std::min(box.top, py), std::max(box.right, px + 1),
+                   std::max(box.bottom, py + 1)};
+        }
+    std::printf(" found %zu", found);
+    if (found) std::printf(" box %d,%d,%d,%d", x + box.left, y + box.top, x + box.right, y + box.bottom);
+}
+
 // Prints the numbers of the part of the display that spec names; 1 when it cannot be read.
-int Probe(const char* spec, const char* save) {
+int Probe(const char* spec, const char* save, const char* find) {
     int x = 0, y = 0, w = 0, h = 0;
     if (std::sscanf(spec, "%d,%d,%d,%d", &x, &y, &w, &h) != 4 || w <= 0 || h <= 0) {
         std::fprintf(stderr, "ruvadidav-sdl-check: --probe wants X,Y,W,H, not \"%s\"\n", spec);
@@ -83,8 +100,10 @@ int Probe(const char* spec, const char* save) {
     size_t most = 0;
     for (const auto& [colour, n] : counts)
         if (n > most) common = colour, most = n;
-    std::printf("size %dx%d colours %zu common %06x share %zu\n", shown.width, shown.height, counts.size(), common,
+    std::printf("size %dx%d colours %zu common %06x share %zu", shown.width, shown.height, counts.size(), common,
                 most * 100 / shown.data.size());
+    if (find) PrintFound(shown, x, y, static_cast<uint32_t>(std::strtoul(find, nullptr, 16)));
+    std::printf("\n");
     if (save) SavePpm(shown, save);
     return 0;
 }
@@ -125,9 +144,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (!std::strcmp(argv[i], "--probe")) {
             const char* save = nullptr;
-            for (int j = 1; j + 1 < argc; ++j)
+            const char* find = nullptr;
+            for (int j = 1; j + 1 < argc; ++j) {
                 if (!std::strcmp(argv[j], "--save")) save = argv[j + 1];
-            return Probe(argv[i + 1], save);
+                if (!std::strcmp(argv[j], "--find")) find = argv[j + 1];
+            }
+            return Probe(argv[i + 1], save, find);
         }
     platform::SdlOptions options;
     std::string error;

@@ -1,0 +1,20 @@
+// What an X server says of its screen's shape besides RandR, which SDL asks: the root
+// window's area and the heads that Xinerama lists. Xephyr with two heads, for one, reports
+// a single RandR output and the second head through Xinerama alone.
+#pragma once
+
+#include <vector>
+
+#include "drivers/Driver.h"
+
+namespace platform {
+
+struct XScreenShape {
+    ScreenRect root;                // empty when there is no X display
+    std::vector<ScreenRect> heads;  // empty when Xinerama is not active
+
+    // On a connection of its own.
+    static XScreenShape Read();
+};
+
+}  // namespace platform
