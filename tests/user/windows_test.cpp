@@ -265,3 +265,36 @@ TEST(Windows, PopupsThatCoverTheScreenFollowItsChangesAndNoOtherWindowDoes) {
         Loop();
     });
 }
+
+// Two monitors side by side, the pointer on the right one: a top-level window made or moved
+// across the join goes whole on the pointer's monitor; a child stays where its parent has it.
+TEST(Windows, ATopLevelWindowAcrossTheJoinOfTwoMonitorsGoesOnThePointersOne) {
+    ScenarioOptions options;
+    options.width = 1600;
+    options.height = 600;
+    options.monitors = {{0, 0, 800, 600}, {800, 0, 1600, 600}};
+    options.cursorX = 1200;
+    options.cursorY = 300;
+    Scenario s(options);
+    RunBody(s, [] {
+        RegisterRecorder();
+        RECT r;
+        HWND made = Popup(700, 0, 200, 100);
+        GetWindowRect(made, &r);
+        EXPECT_EQ(r.left, 1100) << "made across the join";
+        EXPECT_EQ(r.top, 250);
+        HWND moved = Popup(900, 10, 200, 100);
+        GetWindowRect(moved, &r);
+        EXPECT_EQ(r.left, 900) << "made on the pointer's monitor: where it was asked";
+        MoveWindow(moved, 750, 10, 200, 100, FALSE);
+        GetWindowRect(moved, &r);
+        EXPECT_EQ(r.left, 1100) << "moved across the join";
+        HWND wide = Popup(0, 0, 1000, 100);
+        HWND child = Child(wide, 700, 0, 200, 50);
+        GetWindowRect(child, &r);
+        EXPECT_EQ(r.left, 700) << "a child is its parent's to place";
+        DestroyWindow(wide);
+        DestroyWindow(moved);
+        DestroyWindow(made);
+    });
+}

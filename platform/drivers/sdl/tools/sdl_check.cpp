@@ -28,7 +28,7 @@ namespace {
 
 const char* KindName(InputEvent::Kind kind) {
     static const char* const names[] = {"MouseMove", "ButtonDown", "ButtonUp", "KeyDown",
-                                        "KeyUp", "Char", "ScreenChanged", "EndSession"};
+                                        "KeyUp", "Char", "Untypable", "ScreenChanged", "EndSession"};
     return names[kind];
 }
 
