@@ -48,15 +48,20 @@ SdlWindowDriver::SdlWindowDriver() = default;
 
 SdlWindowDriver::~SdlWindowDriver() {
     StopSignalBridge();
+    CloseOutputs();
     if (window_) SDL_DestroyWindow(window_);
 }
 
 void SdlWindowDriver::Start(DisplayMode mode) {
     mode_ = mode;
+    const char* video = SDL_GetCurrentVideoDriver();
+    x11_ = video && SDL_strcmp(video, "x11") == 0;
+    wayland_ = video && SDL_strcmp(video, "wayland") == 0;
     // The window surface (shared memory under X11) is far cheaper than a renderer for the
     // small rectangles we present; the hint must be set before the window is made. The
-    // saver's window under X11 skips even that copy (XDirectPresenter).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // saver's window under X11 skips even that copy (XDirectPresenter). SDL's Wayland
+    // driver has no window surface without a renderer: there we present through textures.
+    if (!wayland_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     StartSignalBridge();
     if (mode == DisplayMode::Saver)
         StartSaver();
@@ -68,6 +73,7 @@ void SdlWindowDriver::Start(DisplayMode mode) {
 
 void SdlWindowDriver::StartSaver() {
     SDL_DisableScreenSaver();
+    if (wayland_) return StartOutputs();
     ScreenLayout layout = ReadLayout();
     bounds_ = layout.covered;
     monitors_ = layout.monitors;
@@ -75,7 +81,7 @@ void SdlWindowDriver::StartSaver() {
     width_ = bounds_.right - bounds_.left;
     height_ = bounds_.bottom - bounds_.top;
     // The desktop is read before our window covers it.
-    initial_ = DesktopCapture::ReadRoot(bounds_);
+    if (x11_) initial_ = DesktopCapture::ReadRoot(bounds_);
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN;
@@ -83,8 +89,10 @@ void SdlWindowDriver::StartSaver() {
     if (!window_) return Fail("cannot make the saver window");
     SDL_RaiseWindow(window_);
     SDL_ShowCursor(SDL_DISABLE);
-    AttachDirect();
-    Grab();
+    if (x11_) {
+        AttachDirect();
+        Grab();
+    }
     // The window's first exposure, from its mapping, asks for nothing: the platform presents
     // the whole screen first. Taken as a request to compose the screen again it would cost
     // a second whole-screen picture for a moment.
@@ -131,6 +139,50 @@ void SdlWindowDriver::StartDesktop() {
     int x = 0, y = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     bounds_ = {x, y, x + width_ * scale_, y + height_ * scale_};
+    if (!wayland_) return;
+    auto texture = std::make_unique<TexturePresenter>();
+    if (!texture->Attach(window_, {0, 0, width_, height_})) return Fail("cannot present in the desktop window");
+    textures_.push_back(std::move(texture));
+}
+
+void SdlWindowDriver::StartOutputs() {
+    // A Wayland client cannot place a window, and a full-screen one fills a single output:
+    // so one window for each output, each showing its part of the screen.
+    displays_ = DisplayBounds();
+    bounds_ = UnionOfDisplays(displays_);
+    if (bounds_.empty()) return Fail("no display to cover");
+    width_ = bounds_.right - bounds_.left;
+    height_ = bounds_.bottom - bounds_.top;
+    monitors_.clear();
+    for (size_t i = 0; i < displays_.size(); ++i) {
+        const ScreenRect& d = displays_[i];
+        int at = SDL_WINDOWPOS_UNDEFINED_DISPLAY(static_cast<int>(i));
+        SDL_Window* window = SDL_CreateWindow("Ruvadidav", at, at, d.right - d.left, d.bottom - d.top,
+                                              SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+        if (!window) return Fail("cannot make the saver window");
+        if (window_)
+            outputs_.push_back(window);
+        else
+            window_ = window;
+        auto texture = std::make_unique<TexturePresenter>();
+        ScreenRect part = {d.left - bounds_.left, d.top - bounds_.top, d.right - bounds_.left, d.bottom - bounds_.top};
+        monitors_.push_back(part);
+        if (!texture->Attach(window, part)) return Fail("cannot present in the saver window");
+        textures_.push_back(std::move(texture));
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+void SdlWindowDriver::CloseOutputs() {
+    textures_.clear();
+    for (SDL_Window* window : outputs_) SDL_DestroyWindow(window);
+    outputs_.clear();
+}
+
+TexturePresenter* SdlWindowDriver::TextureOf(uint32_t windowId) {
+    for (auto& texture : textures_)
+        if (SDL_GetWindowID(texture->Window()) == windowId) return texture.get();
+    return nullptr;
 }
 
 void SdlWindowDriver::Fail(const char* what) {
@@ -190,7 +242,12 @@ void SdlWindowDriver::Push(InputEvent::Kind kind, uint64_t timeMs) {
     pending_.push_back(event);
 }
 
-void SdlWindowDriver::PushPointer(InputEvent::Kind kind, uint64_t timeMs, int x, int y, int button) {
+void SdlWindowDriver::PushPointer(InputEvent::Kind kind, uint64_t timeMs, int x, int y, int button, uint32_t windowId) {
+    // A window of one output among several shows a part of the screen away from its corner.
+    if (TexturePresenter* texture = TextureOf(windowId)) {
+        x += texture->Part().left * scale_;
+        y += texture->Part().top * scale_;
+    }
     InputEvent event;
     event.kind = kind;
     event.timeMs = timeMs;
@@ -211,7 +268,9 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) Push(InputEvent::EndSession, t);
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED && window_) {
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED && !textures_.empty()) {
+            if (TexturePresenter* texture = TextureOf(e.window.windowID)) texture->Repaint();
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED && window_) {
             // The surface keeps its picture; showing it again is all an exposure needs.
             // Presenting directly keeps none: the platform composes the screen again,
             // which is what a change of the screen makes it do. Before the first present
@@ -226,7 +285,7 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
         FollowDisplays();
         break;
     case SDL_MOUSEMOTION:
-        PushPointer(InputEvent::MouseMove, t, e.motion.x, e.motion.y, 0);
+        PushPointer(InputEvent::MouseMove, t, e.motion.x, e.motion.y, 0, e.motion.windowID);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -234,7 +293,7 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
                    : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
         if (button < 0) break;
         PushPointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown : InputEvent::ButtonUp, t,
-                    e.button.x, e.button.y, button);
+                    e.button.x, e.button.y, button, e.button.windowID);
         break;
     }
     case SDL_KEYDOWN:
@@ -273,6 +332,19 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
 
 void SdlWindowDriver::FollowDisplays() {
     if (mode_ != DisplayMode::Saver || !window_) return;
+    if (wayland_) {
+        std::vector<ScreenRect> now = DisplayBounds();
+        auto same = [](const ScreenRect& a, const ScreenRect& b) {
+            return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+        };
+        if (now.empty() || std::equal(now.begin(), now.end(), displays_.begin(), displays_.end(), same)) return;
+        // An output came or went: windows for the outputs there are now.
+        CloseOutputs();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        StartOutputs();
+        return Push(InputEvent::ScreenChanged, NowMs());
+    }
     ScreenLayout layout = ReadLayout();
     ScreenRect all = layout.covered;
     if (all.empty()) return;
@@ -295,6 +367,8 @@ void SdlWindowDriver::FollowDisplays() {
 void SdlWindowDriver::Present(const Pixels& screen, const ScreenRect& rect) {
     if (!window_) return;
     presented_ = true;
+    for (auto& texture : textures_) texture->Put(screen, rect);
+    if (!textures_.empty()) return;
     if (direct_.Attached()) return direct_.Put(screen, rect, width_, height_);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;

@@ -1,12 +1,17 @@
 // The driver that shows the screen in an SDL window of our own: over every monitor in saver
 // mode, or as a 640x480 desktop (enlarged by a whole factor on large displays) otherwise.
+// Under Wayland the saver has one full-screen window on each output, presented through
+// textures, and nothing is grabbed nor read from the desktop: those are X11's alone.
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "drivers/Driver.h"
 #include "drivers/sdl/SdlSound.h"
+#include "drivers/sdl/TexturePresenter.h"
 #include "drivers/x11/XDirectPresenter.h"
 
 struct SDL_Window;
@@ -37,12 +42,15 @@ public:
 private:
     void StartSaver();
     void StartDesktop();
+    void StartOutputs();
+    void CloseOutputs();
+    TexturePresenter* TextureOf(uint32_t windowId);
     void Grab();
     void AttachDirect();
     void Fail(const char* what);
     void Translate(const SDL_Event& e);
     void Push(InputEvent::Kind kind, uint64_t timeMs);
-    void PushPointer(InputEvent::Kind kind, uint64_t timeMs, int x, int y, int button);
+    void PushPointer(InputEvent::Kind kind, uint64_t timeMs, int x, int y, int button, uint32_t windowId);
     void FollowDisplays();
     void StartSignalBridge();
     void StopSignalBridge();
@@ -56,6 +64,12 @@ private:
     bool ended_ = false;  // EndSession was queued
     bool presented_ = false;
     XDirectPresenter direct_;  // the saver's way to the screen under X11
+    bool x11_ = false, wayland_ = false;  // SDL's video driver
+    // Under Wayland: a texture for each window, and the saver's windows after window_, one
+    // for each output in displays_.
+    std::vector<std::unique_ptr<TexturePresenter>> textures_;
+    std::vector<SDL_Window*> outputs_;
+    std::vector<ScreenRect> displays_;
     Pixels initial_;
     std::deque<InputEvent> pending_;
     SdlSound sound_;
