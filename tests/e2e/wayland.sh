@@ -68,8 +68,17 @@ plain_desktop() {
 
 saved_speed() { tr -d '\r' <"$ini" | grep -qx "Speed=$1"; }
 
-# The saver's picture: spheres on black, no desktop left.
-saver_draws() { wait_colours 0,0,800,600 50 10000 && wait_common 0,0,800,600 000000 3000; }
+# The saver's picture: spheres on black, and no corner of the output left to the desktop.
+saver_draws() {
+    local corner
+    wait_colours 0,0,800,600 50 10000 && wait_common 0,0,800,600 000000 3000 || return 1
+    for corner in 0,0 780,0 0,580 780,580; do
+        [ "$(probe_field "$(probe "$corner,20,20")" common)" != "$background" ] || {
+            echo "      the desktop shows at $corner" >&2
+            return 1
+        }
+    done
+}
 
 start_weston
 check "weston shows its plain desktop" plain_desktop
