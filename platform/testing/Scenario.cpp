@@ -101,6 +101,9 @@ void Scenario::KeyUp(uint32_t ms, uint16_t vk) { user_->KeyUp(ms, vk); }
 void Scenario::Key(uint32_t ms, uint16_t vk) { user_->Key(ms, vk); }
 void Scenario::KeyWith(uint32_t ms, uint16_t modifier, uint16_t vk) { user_->KeyWith(ms, modifier, vk); }
 void Scenario::Type(uint32_t ms, const std::string& text) { user_->Type(ms, text); }
+void Scenario::CloseRequest(uint32_t ms) { user_->Display(ms, InputEvent::CloseRequest); }
+void Scenario::FocusLost(uint32_t ms) { user_->Display(ms, InputEvent::FocusLost); }
+void Scenario::FocusGained(uint32_t ms) { user_->Display(ms, InputEvent::FocusGained); }
 
 void Scenario::At(uint32_t ms, std::function<void()> action, const std::string& label) {
     lastActionMs_ = std::max(lastActionMs_, ms);

@@ -58,6 +58,11 @@ public:
     void KeyWith(uint32_t ms, uint16_t modifier, uint16_t vk);
     // Each character as a key press with its WM_CHAR (Shift held for capitals), 2 ms apart.
     void Type(uint32_t ms, const std::string& text);
+    // The window manager asks to close the task's window (its close button, Alt+F4 kept for
+    // itself); another program takes the keyboard focus, and gives it back.
+    void CloseRequest(uint32_t ms);
+    void FocusLost(uint32_t ms);
+    void FocusGained(uint32_t ms);
     // Runs inside the task when virtual time reaches ms: checks and platform calls. The
     // label names it when it never runs.
     void At(uint32_t ms, std::function<void()> action, const std::string& label = "action");

@@ -83,6 +83,41 @@ void Activation::Left(HWND hwnd) {
     }
 }
 
+void Activation::LoseToDisplay() {
+    WindowManager& wm = WindowManager::Get();
+    if (!active_ && !appActive_) return;
+    lostToDisplay_ = true;
+    HWND was = active_;
+    activeBeforeLoss_ = was;
+    active_ = 0;
+    appActive_ = false;
+    // Each answer may activate a window again (an end attempt that opens a dialog): the
+    // task is then active once more and the rest of the news is stale.
+    if (wm.Find(was)) SendMessage(was, WM_NCACTIVATE, FALSE, 0);
+    if (!active_ && wm.Find(was)) SendMessage(was, WM_ACTIVATE, WA_INACTIVE, 0);
+    const std::vector<HWND> tops = wm.TopLevels();
+    for (HWND top : tops) {
+        if (active_) return;
+        if (wm.Find(top) && !wm.IsDesktop(top)) SendMessage(top, WM_ACTIVATEAPP, FALSE, 0);
+    }
+    if (active_) return;
+    HWND old = focus_;
+    focus_ = 0;
+    if (wm.Find(old)) SendMessage(old, WM_KILLFOCUS, 0, 0);
+}
+
+void Activation::RegainFromDisplay() {
+    if (!lostToDisplay_) return;
+    lostToDisplay_ = false;
+    HWND was = activeBeforeLoss_;
+    activeBeforeLoss_ = 0;
+    if (active_) return;  // already active again, by a click or a dialog
+    Window* w = WindowManager::Get().Find(was);
+    bool usable = w && !w->destroying && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
+    HWND next = usable ? was : NextCandidate(0);
+    if (next) Activate(next);
+}
+
 }  // namespace platform
 
 HWND GetActiveWindow(void) { return platform::Activation::Get().Active(); }

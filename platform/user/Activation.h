@@ -23,11 +23,21 @@ public:
     // A window was hidden or destroyed: if it was active, the next one takes over.
     void Left(HWND hwnd);
 
+    // The display gave the keyboard to another program: the task loses activation, as it
+    // would to another task (WM_NCACTIVATE, WM_ACTIVATE and WM_ACTIVATEAPP with FALSE,
+    // WM_KILLFOCUS).
+    void LoseToDisplay();
+    // The display gave the keyboard back: the window that was active is active again.
+    void RegainFromDisplay();
+    bool LostToDisplay() const { return lostToDisplay_; }
+
 private:
     HWND NextCandidate(HWND leaving);
     HWND active_ = 0;
     HWND focus_ = 0;
     bool appActive_ = false;
+    bool lostToDisplay_ = false;
+    HWND activeBeforeLoss_ = 0;
 };
 
 }  // namespace platform

@@ -40,6 +40,9 @@ void InputRouter::Route(const InputEvent& event, const InputEvent* typed, std::d
             break;
         }
         case InputEvent::Untypable: RefuseCharacter(); break;
+        case InputEvent::CloseRequest: RouteCloseRequest(event, out); break;
+        case InputEvent::FocusLost: Activation::Get().LoseToDisplay(); break;
+        case InputEvent::FocusGained: Activation::Get().RegainFromDisplay(); break;
         default: break;
     }
 }
@@ -88,6 +91,25 @@ void InputRouter::RouteMouse(const InputEvent& event, std::deque<InputMessage>& 
     }
 }
 
+HWND InputRouter::KeyTarget() {
+    Activation& activation = Activation::Get();
+    // A key that reaches the task shows that the display gave it the keyboard back, even if
+    // it did not say so.
+    if (activation.LostToDisplay()) activation.RegainFromDisplay();
+    return activation.Focus() ? activation.Focus() : activation.Active();
+}
+
+void InputRouter::RouteCloseRequest(const InputEvent& event, std::deque<InputMessage>& out) {
+    // The window manager's close request is what a press of Alt+F4 asks of a window, and
+    // usually that very press, which the window manager kept for itself: it reaches the
+    // task as that press, for the window with the focus to answer.
+    HWND target = KeyTarget();
+    if (!target) return;
+    constexpr uint32_t kAlt = 1u << 29, kReleased = 3u << 30;
+    out.push_back({Make(target, WM_SYSKEYDOWN, VK_F4, static_cast<LPARAM>(1 | kAlt), event)});
+    out.push_back({Make(target, WM_SYSKEYUP, VK_F4, static_cast<LPARAM>(1 | kAlt | kReleased), event)});
+}
+
 void InputRouter::RouteKey(const InputEvent& event, const InputEvent* typed, std::deque<InputMessage>& out) {
     KeyState& keys = KeyState::Get();
     bool down = event.kind == InputEvent::KeyDown;
@@ -96,8 +118,8 @@ void InputRouter::RouteKey(const InputEvent& event, const InputEvent* typed, std
     else keys.Release(event.vk);
     bool alt = keys.Down(VK_MENU);
 
+    HWND target = KeyTarget();
     HWND focus = Activation::Get().Focus();
-    HWND target = focus ? focus : Activation::Get().Active();
     if (!target) return;
     // Alt combinations and F10 are the system's keys; so is every key when no window has
     // the focus.

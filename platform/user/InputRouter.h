@@ -1,5 +1,6 @@
 // Turns the driver's input events into messages for windows: the mouse to the capture
-// window or to the window under the cursor, keys to the focus window.
+// window or to the window under the cursor, keys and the window manager's close request to
+// the focus window; the display's changes of the keyboard focus into changes of activation.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
 private:
     static void RouteMouse(const InputEvent& event, std::deque<InputMessage>& out);
     static void RouteKey(const InputEvent& event, const InputEvent* typed, std::deque<InputMessage>& out);
+    static void RouteCloseRequest(const InputEvent& event, std::deque<InputMessage>& out);
+    static HWND KeyTarget();
     static void RefuseCharacter();
 };
 

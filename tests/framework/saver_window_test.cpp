@@ -56,6 +56,18 @@ std::function<void(Scenario&)> LoseActivationTwice(UINT message, int x, WPARAM s
     };
 }
 
+// Another program takes the focus at 100 (the saver records where the cursor is), the
+// cursor is put at (x, 384) without a move of the mouse, the focus comes back and is taken
+// again at 200.
+std::function<void(Scenario&)> FocusTakenTwice(int x) {
+    return [=](Scenario& s) {
+        s.FocusLost(100);
+        s.At(150, [=] { SetCursorPos(static_cast<int16_t>(x), 384); });
+        s.FocusGained(160);
+        s.FocusLost(200);
+    };
+}
+
 const InputCase kInputCases[] = {
     {"FirstMoveOnlyRecords", [](Scenario& s) { s.MoveTo(100, 300, 300); }, false},
     {"TwoRightOneDownStays", MoveBy(2, 1), false},
@@ -92,6 +104,24 @@ const InputCase kInputCases[] = {
     {"LossOfActivationNearbyStays", LoseActivationTwice(WM_ACTIVATE, 514, WA_INACTIVE), false},
     {"LossOfActivationFarAwayEnds", LoseActivationTwice(WM_ACTIVATEAPP, 520, 0), true},
     {"GainingActivationDoesNothing", LoseActivationTwice(WM_ACTIVATE, 600, WA_ACTIVE), false},
+    {"WindowManagersCloseRequestEnds", [](Scenario& s) { s.CloseRequest(100); }, true},
+    {"FocusTakenOnlyRecords", [](Scenario& s) { s.FocusLost(100); }, false},
+    {"FocusTakenAgainNearbyStays", FocusTakenTwice(514), false},
+    {"FocusTakenAgainFarAwayEnds", FocusTakenTwice(520), true},
+    {"KeyAfterTheFocusCameBackEnds",
+     [](Scenario& s) {
+         s.FocusLost(100);
+         s.FocusGained(150);
+         s.Key(200, 'A');
+     },
+     true},
+    {"KeyWhileTheFocusIsAwayEnds",
+     [](Scenario& s) {
+         s.FocusLost(100);
+         s.Key(200, 'A');
+     },
+     true},
+    {"KeyWithoutACodeOfItsOwnEnds", [](Scenario& s) { s.Key(100, 0xFF); }, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(SaverWindow, SaverInput, ::testing::ValuesIn(kInputCases),
@@ -187,6 +217,24 @@ TEST(SaverWindow, ProtectionIsReadAtEveryCheck) {
 TEST(SaverWindow, UnprotectedIgnoresStoredPassword) {
     EXPECT_TRUE(EndedByInput([](Scenario& s) { s.Key(100, 'A'); },
                              SaverSection("PWProtected=0\n") + "[ScreenSaver]\nPassword=SECRET\n"));
+}
+
+// The window manager's close request (its close button, or Alt+F4 that it kept for itself)
+// is an end attempt like a key: with protection on it brings the unlock dialog, and a
+// further one while the dialog is up closes nothing.
+TEST(SaverWindow, ProtectedSaverAsksBeforeClosingForTheWindowManager) {
+    EXPECT_FALSE(EndedByInput(
+        [](Scenario& s) {
+            s.CloseRequest(100);
+            s.At(200, [] { EXPECT_EQ(ClosingFlag, 1) << "the unlock dialog is up"; });
+            s.CloseRequest(300);
+            s.At(400, [] {
+                EXPECT_EQ(ClosingFlag, 1) << "the unlock dialog is still up";
+                EXPECT_NE(GetActiveWindow(), SaverWindow());
+                EXPECT_NE(SaverWindow(), 0);
+            });
+        },
+        SaverSection("PWProtected=1\n")));
 }
 
 TEST(SaverWindow, ProtectedSaverAsksBeforeEnding) {

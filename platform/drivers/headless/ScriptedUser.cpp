@@ -76,6 +76,9 @@ std::string Describe(const InputEvent& e) {
         case InputEvent::KeyDown: return "key down " + Hex(e.vk);
         case InputEvent::KeyUp: return "key up " + Hex(e.vk);
         case InputEvent::Char: return "character " + Hex(e.ch);
+        case InputEvent::CloseRequest: return "close request";
+        case InputEvent::FocusLost: return "focus lost";
+        case InputEvent::FocusGained: return "focus gained";
         default: return "input";
     }
 }
@@ -88,6 +91,12 @@ void ScriptedUser::Event(uint32_t ms, InputEvent event, bool trailing) {
     event.timeMs = ms;
     if (!trailing) lastMs_ = std::max(lastMs_, ms);
     driver_.Script(event, Describe(event), trailing);
+}
+
+void ScriptedUser::Display(uint32_t ms, InputEvent::Kind kind) {
+    InputEvent e;
+    e.kind = kind;
+    Event(ms, e);
 }
 
 void ScriptedUser::MoveTo(uint32_t ms, int x, int y) {

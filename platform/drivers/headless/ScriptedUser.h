@@ -35,6 +35,10 @@ public:
     // Each character as a key press with its character (Shift held for capitals), 2 ms apart.
     void Type(uint32_t ms, const std::string& text);
 
+    // What the window manager or another program does to the task's window: CloseRequest,
+    // FocusLost, FocusGained.
+    void Display(uint32_t ms, InputEvent::Kind kind);
+
     // The latest time of an event that must run (no trailing one); 0 before any.
     uint32_t LastMs() const { return lastMs_; }
 

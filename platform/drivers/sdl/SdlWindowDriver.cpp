@@ -62,6 +62,9 @@ void SdlWindowDriver::Start(DisplayMode mode) {
     // saver's window under X11 skips even that copy (XDirectPresenter). SDL's Wayland
     // driver has no window surface without a renderer: there we present through textures.
     if (!wayland_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A close request of the window manager is the task's to answer (the saver asks for its
+    // password first), not the end of the session that SDL would make of it.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     StartSignalBridge();
     if (mode == DisplayMode::Saver)
         StartSaver();
@@ -123,6 +126,13 @@ void SdlWindowDriver::Grab() {
     SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
     const char* error = SDL_GetError();
     if (error && *error) std::fprintf(stderr, "ruvadidav: could not grab the keyboard and pointer: %s\n", error);
+}
+
+void SdlWindowDriver::RetakeFocus() {
+    // SDL gives up its grab with the focus. Asking for the focus again brings the grab back
+    // with it, as soon as the server hands the focus over; nothing here waits for that.
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
 }
 
 void SdlWindowDriver::StartDesktop() {
@@ -257,6 +267,15 @@ void SdlWindowDriver::PushPointer(InputEvent::Kind kind, uint64_t timeMs, int x,
     pending_.push_back(event);
 }
 
+void SdlWindowDriver::PushKey(InputEvent::Kind kind, uint64_t timeMs, uint16_t vk, bool repeat) {
+    InputEvent key;
+    key.kind = kind;
+    key.timeMs = timeMs;
+    key.vk = vk;
+    key.repeat = repeat;
+    pending_.push_back(key);
+}
+
 void SdlWindowDriver::Translate(const SDL_Event& e) {
     // SDL stamps events with its 32-bit tick: put it back on the 64-bit clock, as the
     // latest time with those low bits.
@@ -267,7 +286,16 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
         Push(InputEvent::EndSession, t);
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) Push(InputEvent::EndSession, t);
+        // The saver's window covers the screen: closing it is one more way the user asks the
+        // saver to end. The desktop's window is the whole session.
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+            Push(mode_ == DisplayMode::Saver ? InputEvent::CloseRequest : InputEvent::EndSession, t);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Push(InputEvent::FocusGained, t);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            Push(InputEvent::FocusLost, t);
+            // Only X11 has a grab to keep; Wayland gives no program the focus of another.
+            if (mode_ == DisplayMode::Saver && window_ && x11_) RetakeFocus();
+        }
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED && !textures_.empty()) {
             if (TexturePresenter* texture = TextureOf(e.window.windowID)) texture->Repaint();
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED && window_) {
@@ -289,23 +317,26 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                   : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-        if (button < 0) break;
+        // The interface knows three buttons; the side buttons count as the middle one.
+        int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
         PushPointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown : InputEvent::ButtonUp, t,
                     e.button.x, e.button.y, button, e.button.windowID);
         break;
     }
+    case SDL_MOUSEWHEEL: {
+        // The interface has no wheel: a turn of it is a click of the middle button, where the
+        // pointer is, so that it ends the saver as any button does.
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        PushPointer(InputEvent::ButtonDown, t, x, y, 2, e.wheel.windowID);
+        PushPointer(InputEvent::ButtonUp, t, x, y, 2, e.wheel.windowID);
+        break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        uint16_t vk = VirtualKeyFromSdl(e.key.keysym.sym);
-        if (!vk) break;
-        InputEvent key;
-        key.kind = e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp;
-        key.timeMs = t;
-        key.vk = vk;
-        key.repeat = e.key.repeat != 0;
-        pending_.push_back(key);
+        uint16_t vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
+        keyAwaitingText_ = e.type == SDL_KEYDOWN;
+        PushKey(e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp, t, vk, e.key.repeat != 0);
         // SDL types no text for these keys; Windows makes a character of each press.
         if (uint8_t ch = ControlCharForKey(vk); ch && e.type == SDL_KEYDOWN) {
             InputEvent typed;
@@ -316,15 +347,23 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
         }
         break;
     }
-    case SDL_TEXTINPUT:
+    case SDL_TEXTINPUT: {
+        // Text that no key press came before (a key that the server's keymap gained only for
+        // a moment, as xdotool makes them, or an input method) gets a key press of its own:
+        // every character the user types presses a key.
+        bool keyed = keyAwaitingText_;
+        keyAwaitingText_ = false;
         for (char c : AnsiFromUtf8(e.text.text)) {
+            if (!keyed) PushKey(InputEvent::KeyDown, t, kVkUnassigned, false);
             InputEvent typed;
             typed.kind = c ? InputEvent::Char : InputEvent::Untypable;
             typed.timeMs = t;
             typed.ch = static_cast<uint8_t>(c);
             pending_.push_back(typed);
+            if (!keyed) PushKey(InputEvent::KeyUp, t, kVkUnassigned, false);
         }
         break;
+    }
     default:
         break;
     }

@@ -46,11 +46,13 @@ private:
     void CloseOutputs();
     TexturePresenter* TextureOf(uint32_t windowId);
     void Grab();
+    void RetakeFocus();
     void AttachDirect();
     void Fail(const char* what);
     void Translate(const SDL_Event& e);
     void Push(InputEvent::Kind kind, uint64_t timeMs);
     void PushPointer(InputEvent::Kind kind, uint64_t timeMs, int x, int y, int button, uint32_t windowId);
+    void PushKey(InputEvent::Kind kind, uint64_t timeMs, uint16_t vk, bool repeat);
     void FollowDisplays();
     void StartSignalBridge();
     void StopSignalBridge();
@@ -63,6 +65,7 @@ private:
     int scale_ = 1;
     bool ended_ = false;  // EndSession was queued
     bool presented_ = false;
+    bool keyAwaitingText_ = false;  // a key went down; the text it types may follow
     XDirectPresenter direct_;  // the saver's way to the screen under X11
     bool x11_ = false, wayland_ = false;  // SDL's video driver
     // Under Wayland: a texture for each window, and the saver's windows after window_, one

@@ -27,8 +27,10 @@ using platform::InputEvent;
 namespace {
 
 const char* KindName(InputEvent::Kind kind) {
-    static const char* const names[] = {"MouseMove", "ButtonDown", "ButtonUp", "KeyDown",
-                                        "KeyUp", "Char", "Untypable", "ScreenChanged", "EndSession"};
+    static const char* const names[] = {"MouseMove",  "ButtonDown",    "ButtonUp",   "KeyDown",
+                                        "KeyUp",      "Char",          "Untypable",  "ScreenChanged",
+                                        "EndSession", "CloseRequest",  "FocusLost",  "FocusGained"};
+    static_assert(sizeof names / sizeof *names == InputEvent::FocusGained + 1, "a name for every kind");
     return names[kind];
 }
 
