@@ -92,6 +92,8 @@ for input in "key adiaeresis" "key ssharp" "click 4" "click 5" "click 8"; do
     xdotool $input
     wait_end "$SAVER_PID" 3000
     check "xdotool $input ends it with code 0" equal "$EXIT_CODE" 0
+    # One that input did not end would keep the next from starting.
+    running "$SAVER_PID" && kill -TERM "$SAVER_PID" && wait_end "$SAVER_PID" 3000
 done
 
 # --- The settings' desktop window: closing it ends configuration mode -----------------

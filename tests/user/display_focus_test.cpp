@@ -32,10 +32,9 @@ TEST(DisplayFocus, AnotherProgramTakingTheFocusDeactivatesTheTaskUntilItComesBac
     s.At(150, [&] {
         EXPECT_EQ(GetActiveWindow(), 0);
         EXPECT_EQ(GetFocus(), 0);
-        EXPECT_EQ(ActivationNews(w), (std::vector<Seen>{{WM_NCACTIVATE, FALSE},
-                                                        {WM_ACTIVATE, WA_INACTIVE},
-                                                        {WM_ACTIVATEAPP, FALSE},
-                                                        {WM_KILLFOCUS, 0}}));
+        EXPECT_EQ(ActivationNews(w),
+                  (std::vector<Seen>{
+                      {WM_NCACTIVATE, FALSE}, {WM_ACTIVATE, WA_INACTIVE}, {WM_ACTIVATEAPP, FALSE}, {WM_KILLFOCUS, 0}}));
         EXPECT_EQ(ActivationNews(other), (std::vector<Seen>{{WM_ACTIVATEAPP, FALSE}}))
             << "every top-level window of the task hears that it lost activation";
         Log().clear();
@@ -44,10 +43,9 @@ TEST(DisplayFocus, AnotherProgramTakingTheFocusDeactivatesTheTaskUntilItComesBac
     s.At(250, [&] {
         EXPECT_EQ(GetActiveWindow(), w) << "the window that was active";
         EXPECT_EQ(GetFocus(), w);
-        EXPECT_EQ(ActivationNews(w), (std::vector<Seen>{{WM_ACTIVATEAPP, TRUE},
-                                                        {WM_NCACTIVATE, TRUE},
-                                                        {WM_ACTIVATE, WA_ACTIVE},
-                                                        {WM_SETFOCUS, 0}}));
+        EXPECT_EQ(ActivationNews(w),
+                  (std::vector<Seen>{
+                      {WM_ACTIVATEAPP, TRUE}, {WM_NCACTIVATE, TRUE}, {WM_ACTIVATE, WA_ACTIVE}, {WM_SETFOCUS, 0}}));
     });
     s.EndAt(300);
     RunBody(s, [&] {
