@@ -41,7 +41,11 @@ int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const st
     const std::string& lockPath = Faults().instanceLockPath;
     bool first = lock.Acquire(lockPath.empty() ? InstanceLock::DefaultPath() : lockPath);
 
-    driver.Start(AsksForSaverMode(commandTail) ? DisplayMode::Saver : DisplayMode::Desktop);
+    // A second saver makes no window and ends at once. Started, the display would show its
+    // window for a moment and take the keyboard and the pointer from the saver that runs,
+    // which takes them back: each waits for the other.
+    bool saver = AsksForSaverMode(commandTail);
+    if (first || !saver) driver.Start(saver ? DisplayMode::Saver : DisplayMode::Desktop);
     Compositor::Get().Start(driver);
     Cursor::Get().Start(driver);
 

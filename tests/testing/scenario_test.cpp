@@ -83,6 +83,17 @@ TEST(Scenario, AnotherInstanceGivesANonzeroPreviousInstance) {
     }
 }
 
+TEST(Scenario, ASecondSaverLeavesTheDisplayAlone) {
+    for (const char* tail : {"/s", "/c"}) {
+        SCOPED_TRACE(tail);
+        Scenario s;  // its lock path
+        s.OtherInstanceRunning();
+        platform::HeadlessDriver driver;
+        platform::RunTask(driver, {}, [](HINSTANCE, HINSTANCE, LPSTR, int16_t) -> int16_t { return 0; }, tail);
+        EXPECT_EQ(driver.Started(), std::string(tail) == "/c") << "only the settings start the display";
+    }
+}
+
 TEST(Scenario, PenServicesAreAbsentUnlessAStandInIsInstalled) {
     static int registered = 0;
     for (bool installed : {false, true}) {
