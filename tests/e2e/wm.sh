@@ -82,8 +82,10 @@ wait_end "$SAVER_PID" 3000
 check "a key after the focus was taken ends it with code 0" equal "$EXIT_CODE" 0
 
 # --- Keys a US keyboard lacks, the wheel and the side buttons -------------------------
-# xdotool types a key that the keymap lacks on a key it maps for a moment.
-for input in "key adiaeresis" "key ssharp" "click 4" "click 5" "click 8"; do
+# Keys outside a US table: xdotool types one that the keymap lacks (ä, ß) on a key it maps
+# for a moment; the logo, menu and media keys are in the keymap.
+for input in "key adiaeresis" "key ssharp" "key Super_L" "key Menu" "key XF86AudioPlay" "click 4" "click 5" \
+    "click 8"; do
     start_saver /s
     # Without a desktop picture to paint the root, the last saver's spheres stay on the
     # screen: wait for this saver's window and its keyboard, not for colours.
