@@ -31,34 +31,12 @@ framework/SaverWindow.cpp | NudgeCursor(); | if (!ClosingFlag) NudgeCursor(); | 
 framework/Unlock.cpp | return result == 1 ? 1 : 0; | return result != 0 ? 1 : 0; | an unlock dialog that cannot be made (-1) keeps the saver running
 framework/HelpFilter.cpp | if (!parent) break; | if (!parent) return 1; | F1 in a child window whose parent is 0 posts the help message to that window
 password/UnlockDialog.cpp | BOOL match = lstrcmpi(stored, typed) == 0; | BOOL match = lstrcmp(stored, typed) == 0; | the unlock dialog compares the stored and the typed password ignoring letter case
+password/UnlockDialog.cpp | EncodePassword(typed); | ScramblePassword(typed); | the unlock dialog uppercases the typed password before it encodes it
 password/UnlockDialog.cpp | CentreOnScreen(hDlg); | | the unlock dialog is centred on the screen
 password/UnlockDialog.cpp | "", stored, sizeof stored, | "", stored, sizeof stored - 1, | the unlock dialog reads up to 20 characters of the stored password
+platform/kernel/ProfileText.cpp | size_t lf = bytes_.find('\\n', pos); | size_t lf = bytes_.find_first_of("\\r\\n", pos); | a profile line ends at LF or CR LF: a lone CR is part of the value (the stored password)
+platform/kernel/ProfileText.cpp | line.valueEnd = b; | line.valueEnd = std::min(b, bytes_.find('=', eq + 1)); | a profile value runs to the end of its line, a second "=" included (the stored password)
 EOF
-
-jobs=6
-list=0
-pattern=''
-while [ $# -gt 0 ]; do
-  case "$1" in
-  -j*) jobs="${1#-j}"; [ -n "$jobs" ] || { jobs="$2"; shift; } ;;
-  -l) list=1 ;;
-  -h | --help) sed -n '2,/^set /p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
-  -*) echo "mutants: unknown option $1" >&2; exit 2 ;;
-  *) pattern="$1" ;;
-  esac
-  shift
-done
-[[ "$jobs" =~ ^[0-9]+$ ]] && [ "$jobs" -gt 0 ] || { echo "mutants: -j needs a number" >&2; exit 2; }
-
-source_dir="$(cd "$(dirname "$0")/.." && pwd)"
-
-rows=()
-while IFS= read -r line; do
-  [[ -z "${line// /}" || "$line" =~ ^[[:space:]]*# ]] && continue
-  [ -z "$pattern" ] || [[ "$line" =~ $pattern ]] || continue
-  rows+=("$line")
-done <<<"$MUTANTS"
-[ "${#rows[@]}" -gt 0 ] || { echo "mutants: no row matches '$pattern'" >&2; exit 2; }
 
 # Splits a row at the "|" that are not escaped; sets file, text, replacement and rule.
 split_row() {
@@ -99,8 +77,32 @@ row_problem() {
   [ "$text" != "$replacement" ] || echo "$file: the replacement equals the text"
 }
 
-if [ "$list" = 1 ]; then
-  failed=0
+# Reads the options and the rows that the pattern picks into jobs, list and rows.
+read_arguments() {
+  jobs=6 list=0
+  local pattern='' line
+  while [ $# -gt 0 ]; do
+    case "$1" in
+    -j*) jobs="${1#-j}"; [ -n "$jobs" ] || { jobs="${2:-}"; shift; } ;;
+    -l) list=1 ;;
+    -h | --help) sed -n '2,/^set /p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "mutants: unknown option $1" >&2; exit 2 ;;
+    *) pattern="$1" ;;
+    esac
+    shift
+  done
+  [[ "$jobs" =~ ^[0-9]+$ ]] && [ "$jobs" -gt 0 ] || { echo "mutants: -j needs a number" >&2; exit 2; }
+  rows=()
+  while IFS= read -r line; do
+    [[ -z "${line// /}" || "$line" =~ ^[[:space:]]*# ]] && continue
+    [ -z "$pattern" ] || [[ "$line" =~ $pattern ]] || continue
+    rows+=("$line")
+  done <<<"$MUTANTS"
+  [ "${#rows[@]}" -gt 0 ] || { echo "mutants: no row matches '$pattern'" >&2; exit 2; }
+}
+
+list_rows() {
+  local i problem failed=0
   for i in "${!rows[@]}"; do
     if ! split_row "${rows[i]}"; then
       printf '%3d  ERROR  not four fields: %s\n' $((i + 1)) "${rows[i]}"
@@ -112,21 +114,10 @@ if [ "$list" = 1 ]; then
       printf '%3d  %s: %s\n' $((i + 1)) "$file" "$rule"
     fi
   done
-  exit "$failed"
-fi
+  return "$failed"
+}
 
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/mutants.XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
-tree="$scratch/tree"
-build="$scratch/build"
-log="$scratch/log"
-
-# The working tree as it stands, untracked files included, without build directories.
-mkdir -p "$tree"
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done | xargs -0 tar -cf -) |
-  tar -xf - -C "$tree" || { echo "mutants: cannot copy the working tree" >&2; exit 2; }
-
+# 0 when the build and every test pass, 1 when a test fails, 2 when the build fails.
 build_and_test() {
   cmake --build "$build" -j "$jobs" >"$log" 2>&1 || return 2
   # Never on the user's own display: tests that need one bring a server of their own.
@@ -134,52 +125,75 @@ build_and_test() {
   return 0
 }
 
-echo "mutants: building the unchanged tree in $scratch"
-cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 || { cat "$log"; exit 2; }
-build_and_test
-case $? in
-0) ;;
-2) tail -40 "$log"; echo "mutants: the unchanged tree does not build" >&2; exit 2 ;;
-*) grep -A20 'tests failed' "$log"; echo "mutants: the unchanged tree fails its tests; fix that first" >&2; exit 2 ;;
-esac
-
-results=()
-failed=0
-for i in "${!rows[@]}"; do
-  n=$((i + 1))
-  if ! split_row "${rows[i]}"; then
-    results+=("$(printf '%3d  ERROR       not four fields: %s' $n "${rows[i]}")")
-    failed=1
-    continue
-  fi
-  problem="$(row_problem "$tree")"
-  if [ -n "$problem" ]; then
-    results+=("$(printf '%3d  ERROR       %s' $n "$problem")")
-    failed=1
-    continue
-  fi
-  target="$tree/$file"
-  cp "$target" "$scratch/original"
-  count_or_apply "$target" apply >/dev/null
-  echo "mutants: $n/${#rows[@]} $file: $rule"
+# Copies the working tree as it stands (untracked files included, build directories not)
+# and checks that it builds and passes its tests unchanged.
+prepare_scratch() {
+  mkdir -p "$tree"
+  (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done | xargs -0 tar -cf -) |
+    tar -xf - -C "$tree" || { echo "mutants: cannot copy the working tree" >&2; exit 2; }
+  echo "mutants: building the unchanged tree in $scratch"
+  cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1 || { cat "$log"; exit 2; }
   build_and_test
   case $? in
-  0) verdict='NOT CAUGHT' failed=1 ;;
-  1)
-    verdict='caught'
-    by="$(sed -n '/tests FAILED/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p' "$log" | head -3 | paste -sd ' ')"
-    rule="$rule (by $by)"
-    ;;
-  *)
-    verdict='ERROR' failed=1
-    rule="$rule: does not build: $(grep -m1 'error' "$log")"
-    ;;
+  0) ;;
+  2) tail -40 "$log"; echo "mutants: the unchanged tree does not build" >&2; exit 2 ;;
+  *) grep -A20 'tests failed' "$log"; echo "mutants: the unchanged tree fails its tests; fix that first" >&2; exit 2 ;;
   esac
-  results+=("$(printf '%3d  %-10s  %s: %s' $n "$verdict" "$file" "$rule")")
-  # A fresh time stamp, so that the next build compiles the restored file again.
-  cp "$scratch/original" "$target"
-done
+}
 
-echo
-printf '%s\n' "${results[@]}"
-exit "$failed"
+# Applies each row's fault in turn, builds and tests; prints one line per row.
+run_rows() {
+  local i n problem verdict note target failed=0 results=()
+  for i in "${!rows[@]}"; do
+    n=$((i + 1))
+    if ! split_row "${rows[i]}"; then
+      results+=("$(printf '%3d  ERROR       not four fields: %s' $n "${rows[i]}")")
+      failed=1
+      continue
+    fi
+    problem="$(row_problem "$tree")"
+    if [ -n "$problem" ]; then
+      results+=("$(printf '%3d  ERROR       %s' $n "$problem")")
+      failed=1
+      continue
+    fi
+    target="$tree/$file"
+    cp "$target" "$scratch/original"
+    count_or_apply "$target" apply >/dev/null
+    echo "mutants: $n/${#rows[@]} $file: $rule"
+    build_and_test
+    case $? in
+    0) verdict='NOT CAUGHT' note='' failed=1 ;;
+    1)
+      verdict='caught'
+      note=" (by $(sed -n '/tests FAILED/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p' "$log" | head -3 | paste -sd ' '))"
+      ;;
+    *) verdict='ERROR' note=": does not build: $(grep -m1 'error' "$log")" failed=1 ;;
+    esac
+    results+=("$(printf '%3d  %-10s  %s: %s%s' $n "$verdict" "$file" "$rule" "$note")")
+    # A fresh time stamp, so that the next build compiles the restored file again.
+    cp "$scratch/original" "$target"
+  done
+  echo
+  printf '%s\n' "${results[@]}"
+  return "$failed"
+}
+
+main() {
+  read_arguments "$@"
+  source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+  if [ "$list" = 1 ]; then
+    list_rows
+    return
+  fi
+  scratch="$(mktemp -d "${TMPDIR:-/tmp}/mutants.XXXXXX")"
+  trap 'rm -rf "$scratch"' EXIT
+  tree="$scratch/tree" build="$scratch/build" log="$scratch/log"
+  prepare_scratch
+  run_rows
+}
+
+# On one line, so that bash has read the whole script before it runs: the table can be
+# edited while a run goes on.
+main "$@"; exit $?

@@ -307,7 +307,7 @@ const StoredCase kStoredCases[] = {
      true},
     {"ANulEndsTheValue", EncodedText("ab") + std::string(1, '\0') + EncodedText("cd"), "ab", true},
     {"ALoneCarriageReturnIsPartOfTheValue", EncodedText("ab") + "\r" + EncodedText("cd"), "ab", false},
-    {"AnEqualsSignIsPartOfTheValue", EncodedText("ab") + "=" + EncodedText("cd"), "cd", false},
+    {"AnEqualsSignIsPartOfTheValue", EncodedText("ab") + "=" + EncodedText("cd"), "ab", false},
     {"BlanksAndOddBytesArePartOfTheValue", EncodedText("ab") + " = [ ]\x01\x7f\x80", "ab", false},
 };
 
