@@ -36,6 +36,12 @@ password/UnlockDialog.cpp | CentreOnScreen(hDlg); | | the unlock dialog is centr
 password/UnlockDialog.cpp | "", stored, sizeof stored, | "", stored, sizeof stored - 1, | the unlock dialog reads up to 20 characters of the stored password
 platform/kernel/ProfileText.cpp | size_t lf = bytes_.find('\\n', pos); | size_t lf = bytes_.find_first_of("\\r\\n", pos); | a profile line ends at LF or CR LF: a lone CR is part of the value (the stored password)
 platform/kernel/ProfileText.cpp | line.valueEnd = b; | line.valueEnd = std::min(b, bytes_.find('=', eq + 1)); | a profile value runs to the end of its line, a second "=" included (the stored password)
+saver/ConfigDialog.cpp | s.ScreenClearAtStart = IsDlgButtonChecked(hDlg, IDC_SCREENCLEARATSTART); | s.ScreenClearAtStart = 0; | the configuration dialog's OK saves "Clear screen on startup?" as the box shows it
+password/ChangePasswordDialog.cpp | if (lstrcmpi(oldText, StoredPassword) != 0) { | if (lstrcmp(oldText, StoredPassword) != 0) { | the change-password dialog compares the encoded old password with the stored one ignoring letter case
+password/ChangePasswordDialog.cpp | if (lstrcmpi(newText, retyped) != 0) { | if (lstrcmp(newText, retyped) != 0) { | the change-password dialog compares the new and the retyped password ignoring letter case
+password/ChangePasswordDialog.cpp | EnableWindow(OkButton, TRUE);\n        return; | | while a password is stored, the change-password dialog keeps OK enabled and the default button
+password/ChangePasswordDialog.cpp | SetFocus(NewEdit);\n        return FALSE; | return FALSE; | after new passwords that differ, the focus goes to the new field
+password/ChangePasswordDialog.cpp | SetFocus(OldEdit);\n            return FALSE; | return FALSE; | after a wrong old password, the focus goes to the old field
 EOF
 
 # Splits a row at the "|" that are not escaped; sets file, text, replacement and rule.
