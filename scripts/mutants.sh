@@ -35,7 +35,7 @@ password/UnlockDialog.cpp | EncodePassword(typed); | ScramblePassword(typed); | 
 password/UnlockDialog.cpp | CentreOnScreen(hDlg); | | the unlock dialog is centred on the screen
 password/UnlockDialog.cpp | "", stored, sizeof stored, | "", stored, sizeof stored - 1, | the unlock dialog reads up to 20 characters of the stored password
 platform/kernel/ProfileText.cpp | size_t lf = bytes_.find('\\n', pos); | size_t lf = bytes_.find_first_of("\\r\\n", pos); | a profile line ends at LF or CR LF: a lone CR is part of the value (the stored password)
-platform/kernel/ProfileText.cpp | line.valueEnd = b; | line.valueEnd = std::min(b, bytes_.find('=', eq + 1)); | a profile value runs to the end of its line, a second "=" included (the stored password)
+platform/kernel/ProfileText.cpp | std::string_view value = Trim(said.substr(eq + 1)); | std::string_view value = Trim(said.substr(eq + 1, said.find('=', eq + 1) - eq - 1)); | a profile value runs to the end of its line, a second "=" included (the stored password)
 saver/ConfigDialog.cpp | s.ScreenClearAtStart = IsDlgButtonChecked(hDlg, IDC_SCREENCLEARATSTART); | s.ScreenClearAtStart = 0; | the configuration dialog's OK saves "Clear screen on startup?" as the box shows it
 password/ChangePasswordDialog.cpp | if (lstrcmpi(oldText, StoredPassword) != 0) { | if (lstrcmp(oldText, StoredPassword) != 0) { | the change-password dialog compares the encoded old password with the stored one ignoring letter case
 password/ChangePasswordDialog.cpp | if (lstrcmpi(newText, retyped) != 0) { | if (lstrcmp(newText, retyped) != 0) { | the change-password dialog compares the new and the retyped password ignoring letter case
