@@ -24,7 +24,7 @@ set -uo pipefail
 
 read -r -d '' MUTANTS <<'EOF'
 # file | text | replacement | rule
-framework/SaverMain.cpp | if (!CreateSaverWindow(instance, previousInstance)) return 0; | if (true \|\| !CreateSaverWindow(instance, previousInstance)) return 0; | saver mode makes the saver window and runs until input ends it
+framework/SaverMain.cpp | if (!CreateSaverWindow(instance, previousInstance)) return 0; | if (!CreateSaverWindow(instance, instance)) return 0; | saver mode makes the saver window and runs until input ends it
 framework/SaverWindow.cpp | if (message == WM_MOUSEMOVE) MouseTracking = 0; | | a refused attempt caused by a mouse move lets the next move record a new first position
 framework/SaverWindow.cpp | if (message == WM_MOUSEMOVE) MouseTracking = 0; | MouseTracking = 0; | a refused attempt caused by a key, a button or a loss of activation keeps the first position
 framework/SaverWindow.cpp | NudgeCursor(); | if (!ClosingFlag) NudgeCursor(); | a button press nudges the cursor even while the closing flag is set
@@ -175,7 +175,7 @@ run_rows() {
       verdict='caught'
       note=" (by $(sed -n '/tests FAILED/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p' "$log" | head -3 | paste -sd ' '))"
       ;;
-    *) verdict='ERROR' note=": does not build: $(grep -m1 'error' "$log")" failed=1 ;;
+    *) verdict='ERROR' note=": does not build: $(grep -m1 -E 'error|undefined reference' "$log")" failed=1 ;;
     esac
     results+=("$(printf '%3d  %-10s  %s: %s%s' $n "$verdict" "$file" "$rule" "$note")")
     # A fresh time stamp, so that the next build compiles the restored file again.
