@@ -101,6 +101,23 @@ TEST(HelpFilter, F1ClimbsToTheFirstWindowThatIsNoChild) {
     });
 }
 
+// A window that has the child style but no parent (a popup given WS_CHILD later) ends the
+// climb: the message goes to it.
+TEST(HelpFilter, AChildWithoutAParentIsTheTarget) {
+    RunFilterTask([] {
+        Windows w = MakeWindows();
+        HWND orphan =
+            CreateWindowEx(0, "FilterTestWindow", "orphan", WS_POPUP, 0, 0, 50, 50, 0, 0, hMainInstance, nullptr);
+        SetWindowLong(orphan, GWL_STYLE, WS_CHILD);
+        ASSERT_TRUE(GetWindowLong(orphan, GWL_STYLE) & WS_CHILD);
+        ASSERT_EQ(GetWindowWord(orphan, GWW_HWNDPARENT), 0);
+        EXPECT_TRUE(Filter(orphan, WM_KEYDOWN, VK_F1));
+        EXPECT_EQ(HelpMessagesPosted(), std::vector<HWND>{orphan});
+        DestroyWindow(orphan);
+        DestroyWindow(w.dialog);
+    });
+}
+
 TEST(HelpFilter, F1WithoutAWindowPostsNothingButIsHandled) {
     RunFilterTask([] {
         EXPECT_TRUE(Filter(0, WM_KEYDOWN, VK_F1));

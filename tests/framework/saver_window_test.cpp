@@ -178,7 +178,12 @@ TEST(SaverWindow, InputDuringAnAcceptedAttemptGetsZero) {
         SendMessage(hwnd, WM_KEYDOWN, 'A', 0);
         EXPECT_EQ(ClosingFlag, 1);
         EXPECT_NE(SendMessage(hwnd, WM_NCACTIVATE, 0, 0), 0) << "default handling once closing";
+        SetCursorPos(300, 300);
         EXPECT_EQ(SendMessage(hwnd, WM_LBUTTONDOWN, 0, 0), 0);
+        POINT nudged;
+        GetCursorPos(&nudged);
+        EXPECT_EQ(nudged.x, 301) << "the button still nudges the cursor";
+        EXPECT_EQ(nudged.y, 299);
         EXPECT_EQ(SendMessage(hwnd, WM_KEYDOWN, 'B', 0), 0);
         EXPECT_EQ(ClosingFlag, 1);
     });
@@ -186,20 +191,94 @@ TEST(SaverWindow, InputDuringAnAcceptedAttemptGetsZero) {
     EXPECT_LT(s.Now(), 1000u);
 }
 
-// With protection on and no unlock dialog to be had (its procedure instance, the second
-// one made, fails), the check refuses and the saver runs on.
+// Runs the protected saver with the script; the check always refuses (the unlock dialog's
+// procedure instance, the second one made, fails) until the script turns protection off
+// at `unprotectAt`. Returns when the task ended.
+template <typename Script>
+uint32_t EndTimeWithRefusals(uint32_t unprotectAt, Script script) {
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection("PWProtected=1\n") + "[ScreenSaver]\nPassword=X\n");
+    s.FailMakeProcInstance(1);
+    script(s);
+    s.At(unprotectAt, [&] {
+        EXPECT_NE(SaverWindow(), 0) << "refused attempts keep the saver running";
+        EXPECT_EQ(ClosingFlag, 0);
+        s.WriteFile("control.ini", SaverSection("PWProtected=0\n"));
+    });
+    s.EndAt(kEnd);
+    RunSaverMode(s);
+    return s.Now();
+}
+
+// A refused attempt that a mouse move caused lets the next move take a new first position.
 TEST(SaverWindow, ProtectedSaverWithoutUnlockDialogKeepsRunning) {
-    const std::string profile = SaverSection("PWProtected=1\n") + "[ScreenSaver]\nPassword=X\n";
-    EXPECT_FALSE(EndedByInput(
-        [](Scenario& s) {
-            s.FailMakeProcInstance(1);
-            s.Key(100, 'A');
-            s.At(200, [] { EXPECT_EQ(ClosingFlag, 0); });
-            s.MoveTo(300, 100, 100);
-            s.MoveTo(400, 200, 200);  // refused, so the next move records afresh
-            s.MoveTo(500, 201, 201);
-        },
-        profile));
+    uint32_t end = EndTimeWithRefusals(450, [](Scenario& s) {
+        s.Key(100, 'A');
+        s.MoveTo(300, 100, 100);
+        s.MoveTo(400, 200, 200);  // refused
+        s.MoveTo(500, 202, 202);  // records afresh: far from (100, 100), yet no attempt
+        s.MoveTo(600, 204, 203);  // 3 from there
+        s.MoveTo(700, 206, 204);  // 6 from there: ends
+    });
+    EXPECT_GE(end, 700u);
+    EXPECT_LT(end, 800u);
+}
+
+// A refused attempt that a key, a button or a loss of activation caused keeps the first
+// position: a later move away from it ends the saver.
+struct RefusedCase {
+    const char* name;
+    std::function<void(Scenario&)> refusedInput;  // at 200, the cursor recorded at (100, 100)
+};
+
+std::ostream& operator<<(std::ostream& os, const RefusedCase& c) { return os << c.name; }
+
+class RefusedAttempt : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedAttempt, KeepsTheFirstPosition) {
+    const RefusedCase& c = GetParam();
+    uint32_t end = EndTimeWithRefusals(250, [&](Scenario& s) {
+        s.MoveTo(100, 100, 100);
+        c.refusedInput(s);
+        s.MoveTo(300, 110, 100);
+    });
+    EXPECT_GE(end, 300u);
+    EXPECT_LT(end, 400u);
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"Key", [](Scenario& s) { s.Key(200, 'A'); }},
+    {"Button", [](Scenario& s) { s.Click(200, Button::Right); }},
+    {"LossOfActivation",
+     [](Scenario& s) {
+         s.At(200, [] {
+             SetCursorPos(150, 100);
+             SendMessage(SaverWindow(), WM_ACTIVATE, WA_INACTIVE, 0);
+         });
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(SaverWindow, RefusedAttempt, ::testing::ValuesIn(kRefusedCases),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The platform cannot make the unlock dialog (DialogBox gives -1): the saver runs on.
+TEST(SaverWindow, UnlockDialogThatCannotBeMadeKeepsTheSaverRunning) {
+    Scenario s;
+    s.WriteFile("control.ini", SaverSection("PWProtected=1\n"));
+    s.At(50, [&] {
+        ASSERT_NE(SaverWindow(), 0);
+        s.FailCreateWindow();  // from here on no window can be made
+    });
+    s.Key(100, 'A');
+    s.At(200, [] {
+        EXPECT_NE(SaverWindow(), 0);
+        EXPECT_EQ(ClosingFlag, 0);
+    });
+    s.EndAt(1000);
+    RunSaverMode(s);
+    EXPECT_EQ(s.Now(), 1000u);
 }
 
 TEST(SaverWindow, ProtectionIsReadAtEveryCheck) {

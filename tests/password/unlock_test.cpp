@@ -1,13 +1,14 @@
 // The unlock dialog and the wrong-password box, over a running protected saver.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "password/Password.h"
 #include "resources/ids.h"
-#include "support/CaseName.h"
 #include "support/DialogScript.h"
 #include "support/Passwords.h"
 
@@ -50,26 +51,83 @@ Outcome RunProtected(const std::string& profile, Script script) {
     return {InputEndedIt(s, kEnd), s.Now()};
 }
 
-class RightPassword : public ::testing::TestWithParam<const char*> {};
+std::string Lowercase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
+struct RightCase {
+    const char* name;
+    std::string stored;
+    const char* typed;
+};
+
+std::ostream& operator<<(std::ostream& os, const RightCase& c) { return os << c.name; }
+
+class RightPassword : public ::testing::TestWithParam<RightCase> {};
+
+// The typed password is uppercased before it is encoded, and the encoded forms are compared
+// without regard to case, so a stored form in small letters matches too.
 TEST_P(RightPassword, InAnyCaseEndsTheSaver) {
-    const char* typed = GetParam();
-    Outcome r = RunProtected(ProtectedProfile(EncodedText("secret")), [&](Scenario& s) {
+    const RightCase& c = GetParam();
+    Outcome r = RunProtected(ProtectedProfile(c.stored), [&](Scenario& s) {
         s.Key(100, 'A');
         s.At(150, [] {
             EXPECT_NE(UnlockDialog(), 0);
             EXPECT_NE(SaverWindow(), 0);
         });
-        s.Type(200, typed);
+        s.Type(200, c.typed);
         s.Key(300, VK_RETURN);
     });
-    EXPECT_TRUE(r.endedByInput) << typed;
-    EXPECT_LT(r.endedAt, 1000u) << typed;
+    EXPECT_TRUE(r.endedByInput);
+    EXPECT_LT(r.endedAt, 1000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Unlock, RightPassword, ::testing::Values("secret", "SECRET", "SeCrEt"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return testname::Spelled(info.param);
+INSTANTIATE_TEST_SUITE_P(Unlock, RightPassword,
+                         ::testing::Values(RightCase{"Small", EncodedText("secret"), "secret"},
+                                           RightCase{"Capitals", EncodedText("secret"), "SECRET"},
+                                           RightCase{"Mixed", EncodedText("secret"), "SeCrEt"},
+                                           RightCase{"StoredInSmallLetters", Lowercase(EncodedText("password")),
+                                                     "PassWord"}),
+                         [](const ::testing::TestParamInfo<RightCase>& info) { return std::string(info.param.name); });
+
+struct ScreenSize {
+    int width, height;
+};
+
+std::ostream& operator<<(std::ostream& os, const ScreenSize& c) { return os << c.width << "x" << c.height; }
+
+class UnlockPlacement : public ::testing::TestWithParam<ScreenSize> {};
+
+// Half the screen less half the dialog, each half truncated toward zero.
+TEST_P(UnlockPlacement, CentredOnTheScreen) {
+    const ScreenSize& size = GetParam();
+    ScenarioOptions options;
+    options.width = size.width;
+    options.height = size.height;
+    Scenario s(options);
+    s.WriteFile("control.ini", ProtectedProfile(EncodedText("secret")));
+    s.Key(100, 'A');
+    bool looked = false;
+    s.At(200, [&] {
+        HWND dialog = UnlockDialog();
+        ASSERT_NE(dialog, 0);
+        RECT r;
+        GetWindowRect(dialog, &r);
+        EXPECT_EQ(r.left, size.width / 2 - (r.right - r.left) / 2);
+        EXPECT_EQ(r.top, size.height / 2 - (r.bottom - r.top) / 2);
+        looked = true;
+    });
+    s.Key(300, VK_ESCAPE);
+    s.EndAt(400);
+    RunSaverMode(s);
+    EXPECT_TRUE(looked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unlock, UnlockPlacement,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{801, 601}, ScreenSize{640, 480}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
 TEST(Unlock, WrongPasswordShowsTheBoxThenKeepsRunning) {
@@ -220,12 +278,16 @@ TEST(Unlock, SystemCommandsAreSwallowed) {
     });
 }
 
+// Stored values that a careless reading would get wrong; each types the text that would
+// match only under the wrong reading, or only under the right one.
 struct StoredCase {
     const char* name;
     std::string stored;
     const char* typed;
     bool unlocks;
 };
+
+std::ostream& operator<<(std::ostream& os, const StoredCase& c) { return os << c.name; }
 
 class BrokenStoredPassword : public ::testing::TestWithParam<StoredCase> {};
 
@@ -240,12 +302,16 @@ TEST_P(BrokenStoredPassword, GivesAClearResult) {
     EXPECT_EQ(r.endedByInput, c.unlocks) << c.typed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Unlock, BrokenStoredPassword,
-                         ::testing::Values(StoredCase{"LongerThanTheField", EncodedText("abcdefghijklmnopqrst") + "XYZ",
-                                                      "abcdefghijklmnopqrst", true},  // read as its first 20
-                                           StoredCase{"InnerNul", std::string("AB\0CD", 5), "zz", false},
-                                           StoredCase{"InnerCR", "AB\rCD", "zz", false},
-                                           StoredCase{"ControlAndSyntaxBytes", "\x01\x02\x7f\x80 = [ ]", "zz", false}),
+const StoredCase kStoredCases[] = {
+    {"LongerThanTwentyIsReadAsItsFirstTwenty", EncodedText("abcdefghijklmnopqrst") + "XYZ", "abcdefghijklmnopqrst",
+     true},
+    {"ANulEndsTheValue", EncodedText("ab") + std::string(1, '\0') + EncodedText("cd"), "ab", true},
+    {"ALoneCarriageReturnIsPartOfTheValue", EncodedText("ab") + "\r" + EncodedText("cd"), "ab", false},
+    {"AnEqualsSignIsPartOfTheValue", EncodedText("ab") + "=" + EncodedText("cd"), "ab", false},
+    {"BlanksAndOddBytesArePartOfTheValue", EncodedText("ab") + " = [ ]\x01\x7f\x80", "ab", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Unlock, BrokenStoredPassword, ::testing::ValuesIn(kStoredCases),
                          [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 
 TEST(Unlock, KeyFloodsNeitherCrashNorHang) {
