@@ -42,6 +42,57 @@ password/ChangePasswordDialog.cpp | if (lstrcmpi(newText, retyped) != 0) { | if 
 password/ChangePasswordDialog.cpp | EnableWindow(OkButton, TRUE);\n        return; | | while a password is stored, the change-password dialog keeps OK enabled and the default button
 password/ChangePasswordDialog.cpp | SetFocus(NewEdit);\n        return FALSE; | return FALSE; | after new passwords that differ, the focus goes to the new field
 password/ChangePasswordDialog.cpp | SetFocus(OldEdit);\n            return FALSE; | return FALSE; | after a wrong old password, the focus goes to the old field
+password/ChangePasswordDialog.cpp | if (!saved) { | if (false) { | a password that was not stored gives the box and the dialog stays
+saver/ConfigDialog.cpp | if (!saved) { | if (false) { | settings that were not stored give the box and the dialog stays
+saver/Settings.cpp | return WritePrivateProfileString(section, key, text, SaverTexts.ProfileFile); | WritePrivateProfileString(section, key, text, SaverTexts.ProfileFile); return TRUE; | a failed setting write is reported
+platform/kernel/ProfileFile.cpp | constexpr unsigned kNewFileMode = 0600; | constexpr unsigned kNewFileMode = 0644; | new control.ini is 0600
+platform/kernel/WindowsDirectory.cpp | mkdir(part.c_str(), 0700) | mkdir(part.c_str(), 0777) | new Windows directory is 0700
+platform/kernel/ProfileFile.cpp | text.HoldsKey(kPasswordKey) ? mode & ~077u : mode | mode | a file holding Password is never left readable by others
+platform/kernel/ProfileFile.cpp | if (text.Bytes() == old && newMode == mode) return true; | if (text.Bytes() == old) return true; | an unchanged write still tightens the mode
+platform/kernel/ProfileFile.cpp | if (!MayWrite(written->path_)) return false; |  | a read-only control.ini is not written
+platform/kernel/ProfileFile.cpp | if (!MayWrite(written->folder_)) return false; |  | a read-only folder is not written
+platform/kernel/ProfileFile.cpp | (st.st_mode & S_IWUSR) && |  | the owner's write bit decides even for root
+platform/kernel/ProfileFile.cpp | if (!S_ISLNK(st.st_mode)) return *this; | return *this; | a symlinked control.ini is written through and stays a link
+platform/kernel/ProfileText.cpp | section = Trim(section); |  | a section name with blanks is found again
+platform/kernel/ProfileText.cpp | std::string keyLine(Trim(key)); | std::string keyLine(key); | new names are written trimmed
+platform/kernel/ProfileText.cpp | return endsInCr ? "\\r\\n" : eol_; | return eol_; | a final lone CR keeps its key's value when a line is added
+platform/kernel/ProfileCalls.cpp | name[0] != ';' && name[0] != '[' | key[0] != ';' && key[0] != '[' | a key that reads as a comment or header once trimmed is refused
+platform/gdi/DrawingApi.cpp | if (!hasFill && !hasOutline) return TRUE;\n    if (!hasOutline) box = WithoutPen(box); | if (!hasFill && !hasOutline) return TRUE; | an ellipse without a pen is one pixel smaller in width and height
+platform/gdi/DrawingApi.cpp | if (!hasOutline) box = WithoutPen(box);\n    if (BrushColor(d.dc->brush, fill)) { | if (BrushColor(d.dc->brush, fill)) { | a rectangle without a pen is one pixel smaller in width and height
+platform/user/EditBuffer.cpp | if (text.size() > kCapacity) return false; | if (text.size() > limit_) text = text.substr(0, limit_); | WM_SETTEXT keeps the whole text past the typing limit
+controls/SpinControl.cpp | if (Holds(control) && ArrowPressState.highlightedHalf) { | if (FALSE) { | a repaint during a press keeps the highlight and the release restores the normal look
+app/ruvadidav-preview.cpp | constexpr long long kLargestSide = 32767 - 201 + 1; | constexpr long long kLargestSide = 32767; | --size past what the painter's 16-bit sums hold is refused
+platform/user/MessageQueue.cpp | if (remove) t->due = now + t->period; | if (remove) t->due = static_cast<uint32_t>(now + t->period); | a timer keeps its period across the 32-bit tick's wrap
+platform/kernel/ProcAddress.cpp | if (uint16_t ordinal = OrdinalText(name)) return platform::FindExport(ordinal); |  | GetProcAddress finds an export by "#N"
+platform/kernel/Module.cpp | if (image.exports[i].name && e.name == image.exports[i].name) e.address = image.exports[i].address; | (void)e; | each export of the module definition resolves to its procedure
+platform/user/UpdateArea.cpp | cw->framePending = true; | (void)cw; | a bordered child's frame shows after its parent repaints
+platform/user/MessageQueue.cpp | SendMessage(hwnd, WM_NCPAINT, 0, 0); | (void)0; | a frame that alone lay under the parent's update is drawn again
+platform/user/FramePainter.cpp | const int16_t band = modalFrame ? | const int16_t band = false ? | a modal dialog frame's band takes the caption colour of its state
+platform/user/FramePainter.cpp | w->frameActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION); | w->frameActive ? COLOR_ACTIVECAPTION : COLOR_BTNFACE); | an inactive caption uses the classic inactive colours
+platform/user/SystemMenu.cpp | if (DialogTable::Get().Find(hwnd)) return {{SC_MOVE, "&Move", 0}, {SC_CLOSE, "&Close\tAlt+F4", 0}}; |  | a dialog's system menu lists Move and Close only
+platform/user/EditBuffer.cpp | Zero(storage_, newLength, oldLength); |  | an edit zeroes the bytes its text gives up when it is shortened or replaced
+platform/user/EditBuffer.cpp | EditBuffer::~EditBuffer() {\n    Zero(storage_, 0, length_); | EditBuffer::~EditBuffer() { | a password field's buffer is zero once the unlock dialog has gone
+platform/task/RunTask.cpp | prctl(PR_SET_DUMPABLE, 0, 0, 0, 0); |  | every task makes its process non-dumpable
+platform/user/InputRouter.cpp | case InputEvent::Untypable: RefuseCharacter(); break; |  | a character the Windows ANSI set lacks is refused with a beep in an edit
+platform/user/InputRouter.cpp | & DLGC_WANTCHARS)) MessageBeep(0); | )) MessageBeep(0); | only a window that takes characters beeps for an untypable one
+platform/drivers/sdl/TypedText.cpp | ansi.push_back(byte == '?' && c != U'?' ? '\0' : byte); | if (byte != '?' \|\| c == U'?') ansi.push_back(byte); | typed text marks characters outside code page 1252 instead of dropping them
+platform/drivers/sdl/HostArguments.cpp | if (!*digits \|\| !std::all_of(digits, text.c_str() + text.size(), isDigit)) return false; | if (!std::isxdigit(static_cast<unsigned char>(digits[0]))) return false; | a window id has only digits after its prefix (0x0x200001 refused)
+platform/user/WindowLifecycle.cpp | r.right = std::min(r.right, r.left + Compositor::Get().Width()); |  | a window's surface is no larger than the screen
+platform/user/MonitorPlacement.cpp | if (monitors.size() < 2) return window; | if (monitors.size() < 20) return window; | dialogs go on the pointer's monitor
+platform/user/MonitorPlacement.cpp | if (touched < 2 && !centred) return window; | if (touched < 2) return window; | a dialog centred on the screen moves to the pointer's monitor
+platform/user/MonitorPlacement.cpp | return Distance(a, x, y) < Distance(b, x, y); | return false; | the pointer's monitor is the one holding it, else the nearest
+platform/user/WindowLifecycle.cpp | if (!w->IsChild()) w->rect = PlaceOnPointersMonitor(w->rect); | ; | moved windows are placed on the pointer's monitor
+platform/user/WindowLifecycle.cpp | if (!child) w.rect = PlaceOnPointersMonitor(w.rect); | ; | created windows are placed on the pointer's monitor
+platform/user/ScreenChange.cpp | if (!w \|\| !(w->style & WS_POPUP)) continue; | if (!w) continue; | only popups follow the screen
+platform/drivers/headless/HeadlessDriver.cpp | screen.at(x, y) = screen_.at(x, y); | ; | a resized headless screen keeps what was shown
+platform/drivers/ScreenGeometry.cpp | heads.empty() ? displays : heads | displays | Xinerama's heads are the monitors
+platform/user/InputRouter.cpp | case InputEvent::CloseRequest: RouteCloseRequest(event, out); break; |  | the window manager's close request is an end attempt
+platform/user/InputRouter.cpp | static_cast<LPARAM>(1 \| kAlt) | static_cast<LPARAM>(1) | the close request is Alt+F4
+platform/user/InputRouter.cpp | case InputEvent::FocusLost: Activation::Get().LoseToDisplay(); break; |  | focus taken away deactivates the task
+platform/user/InputRouter.cpp | case InputEvent::FocusGained: Activation::Get().RegainFromDisplay(); break; |  | the returning focus reactivates the window
+platform/user/Activation.cpp | if (!active_ && !appActive_) return; |  | a second loss says nothing more
+platform/drivers/sdl/KeyMap.cpp | return kVkUnassigned; | return 0; | every key has a code
+platform/task/RunTask.cpp | if (first \|\| !saver) driver.Start | if (true) driver.Start | a second saver leaves the display alone
 EOF
 
 # Splits a row at the "|" that are not escaped; sets file, text, replacement and rule.
