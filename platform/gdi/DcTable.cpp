@@ -29,6 +29,7 @@ HDC DcTable::Acquire(std::unique_ptr<DcTarget> target) {
 bool DcTable::Release(HDC handle) {
     DeviceContext* dc = Find(handle);
     if (!dc) return false;
+    if (figures_.HeldBy(handle)) figures_.Flush();
     Reselect(dc->pen, 0);
     Reselect(dc->brush, 0);
     Reselect(dc->font, 0);

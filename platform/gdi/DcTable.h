@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gdi/DeviceContext.h"
+#include "gdi/FigureRun.h"
 #include "kernel/HandleTable.h"
 
 namespace platform {
@@ -18,9 +19,12 @@ public:
     // table is full.
     HDC Acquire(std::unique_ptr<DcTarget> target);
     bool Release(HDC dc);
+    // The figures that a context holds back, at most one run at a time.
+    FigureRun& Figures() { return figures_; }
 
 private:
     HandleTable<DeviceContext> table_{0x2000, 0x0400};
+    FigureRun figures_;
 };
 
 // Moves an object's "selected" count from what a context had to what it gets.

@@ -1,8 +1,14 @@
 #include "gdi/DeviceContext.h"
 
+#include "gdi/FigureRun.h"
 #include "gdi/RectList.h"
 
 namespace platform {
+
+bool DeviceContext::Resolve(Target& target) {
+    FlushPendingDrawing();
+    return ResolveKeepingFigures(target);
+}
 
 raster::IntPoint DeviceContext::ToDevice(int x, int y) const {
     if (mapMode == MM_TEXT) return {x - windowOrg.x + viewportOrg.x, y - windowOrg.y + viewportOrg.y};

@@ -18,8 +18,12 @@ public:
     DeviceContext() = default;
     explicit DeviceContext(std::unique_ptr<DcTarget> target) : target_(std::move(target)) {}
 
-    // Where drawing goes at this moment; false when nothing can be drawn.
-    bool Resolve(Target& target) { return target_ && target_->Resolve(target); }
+    // Where drawing goes at this moment; false when nothing can be drawn. The figures that
+    // any context holds back are painted first, so that what the caller draws or reads
+    // comes after them.
+    bool Resolve(Target& target);
+    // The same, for a figure that joins the figures held back: they stay held.
+    bool ResolveKeepingFigures(Target& target) { return target_ && target_->Resolve(target); }
     // What the context draws into, for the layer that made it.
     DcTarget* Destination() const { return target_.get(); }
 

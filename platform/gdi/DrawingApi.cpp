@@ -1,11 +1,13 @@
 // The drawing calls: each finds its device context, maps its coordinates to the surface
 // and hands each clip rectangle to the rasterizer. This is the painter's hot path (one
-// brush, one selection and one ellipse per disc), so nothing here allocates.
+// brush, one selection and one ellipse per disc), so nothing here allocates once a run of
+// held-back figures has grown.
 #include <algorithm>
 #include <vector>
 
 #include "gdi/Colors.h"
 #include "gdi/DcTable.h"
+#include "gdi/FigureRun.h"
 #include "gdi/GdiObjects.h"
 #include "gdi/Raster.h"
 #include "winapi.h"
@@ -66,6 +68,24 @@ void Frame(Drawing& d, const ScreenRect& box, uint32_t color) {
     Fill(d, {box.right - 1, box.top, box.right, box.bottom}, color);
 }
 
+// A rectangle or ellipse filled with a solid brush and drawn without a pen joins the
+// figures held back (FigureRun.h); false when it is not such a figure or holding back is
+// off, for the caller to draw it at once.
+bool HeldBack(HDC handle, raster::Figure::Kind kind, int left, int top, int right, int bottom, BOOL& result) {
+    FigureRun& run = DcTable::Get().Figures();
+    Drawing d;
+    d.dc = DcTable::Get().Find(handle);
+    uint32_t fill = 0, outline = 0;
+    if (!d.dc || !run.Deferring() || PenColor(d.dc->pen, outline) || !BrushColor(d.dc->brush, fill)) return false;
+    result = d.dc->ResolveKeepingFigures(d.target) ? TRUE : FALSE;
+    if (!result) return true;
+    ScreenRect box = WithoutPen(MapBox(d, left, top, right, bottom));
+    if (box.empty()) return true;
+    run.Add(handle, d.target, {kind, box, fill});
+    d.dc->Touched(d.target, box);
+    return true;
+}
+
 bool Contains(const std::vector<ScreenRect>& clip, int x, int y) {
     for (const ScreenRect& r : clip)
         if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
@@ -105,6 +125,8 @@ void InvertRect(HDC dc, const RECT* rect) {
 }
 
 BOOL Rectangle(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    BOOL held = FALSE;
+    if (HeldBack(dc, raster::Figure::Rect, left, top, right, bottom, held)) return held;
     Drawing d;
     if (!d.Begin(dc)) return FALSE;
     ScreenRect box = MapBox(d, left, top, right, bottom);
@@ -120,6 +142,8 @@ BOOL Rectangle(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
 }
 
 BOOL Ellipse(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    BOOL held = FALSE;
+    if (HeldBack(dc, raster::Figure::Ellipse, left, top, right, bottom, held)) return held;
     Drawing d;
     if (!d.Begin(dc)) return FALSE;
     ScreenRect box = MapBox(d, left, top, right, bottom);

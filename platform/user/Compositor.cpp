@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gdi/Colors.h"
+#include "gdi/FigureRun.h"
 #include "gdi/Raster.h"
 #include "kernel/Current.h"
 #include "user/WindowManager.h"
@@ -60,6 +61,7 @@ void Compositor::Start(Driver& driver) {
 }
 
 void Compositor::Resize(int width, int height) {
+    FlushPendingDrawing();  // the desktop's figures go into the picture that is kept
     Pixels desktop = Plain(std::max(width, 0), std::max(height, 0));
     CopyOverlap(desktop_, desktop);
     desktop_ = std::move(desktop);
@@ -122,6 +124,7 @@ void Compositor::Compose(const ScreenRect& rect) {
 }
 
 void Compositor::PresentDirty() {
+    FlushPendingDrawing();
     std::vector<ScreenRect> pending;
     pending.swap(dirty_);
     for (const ScreenRect& r : pending) {
@@ -131,6 +134,7 @@ void Compositor::PresentDirty() {
 }
 
 Pixels Compositor::Capture(const ScreenRect& rect) {
+    FlushPendingDrawing();
     std::vector<ScreenRect> pending = dirty_;
     for (const ScreenRect& r : pending) Compose(r);
     Pixels out = Plain(std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0));

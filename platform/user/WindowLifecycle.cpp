@@ -1,6 +1,7 @@
 // Making, showing, moving and destroying windows.
 #include <algorithm>
 
+#include "gdi/FigureRun.h"
 #include "gdi/Raster.h"
 #include "kernel/FarPointers.h"
 #include "kernel/FaultInjection.h"
@@ -158,6 +159,7 @@ BOOL DestroyWindow(HWND hwnd) {
     }
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     Timers::Get().WindowDestroyed(hwnd);
+    FlushPendingDrawing();  // before the surface that figures may be held for goes
     wm.Remove(hwnd);
     --Live().windows;
     return TRUE;

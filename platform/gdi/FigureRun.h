@@ -1,0 +1,50 @@
+// A run of filled figures without an outline, drawn through one device context onto one
+// surface inside one clip, kept instead of drawn. A sphere is a stack of discs, each drawn
+// over the last: painted together, front to back, each pixel is written once instead of
+// once a disc. The run is painted before anything else may draw on its surface or read it:
+// every other drawing call (through any context), the context's release, the composing of
+// the screen and the destruction of a window.
+#pragma once
+
+#include <vector>
+
+#include "gdi/DcTarget.h"
+#include "gdi/FigurePainter.h"
+#include "winapi.h"
+
+namespace platform {
+
+class FigureRun {
+public:
+    // Keeps figure, drawn through dc into target; a run that it cannot join is painted first.
+    void Add(HDC dc, const DcTarget::View& target, const raster::Figure& figure);
+    // Paints what the run holds and empties it.
+    void Flush();
+    bool HeldBy(HDC dc) const { return !figures_.empty() && owner_ == dc; }
+
+    // Off, the drawing calls draw every figure at once (to compare the two ways).
+    void SetDeferring(bool on) {
+        Flush();
+        deferring_ = on;
+    }
+    bool Deferring() const { return deferring_; }
+
+private:
+    bool Joins(HDC dc, const DcTarget::View& target) const;
+
+    // More figures than this are painted at once: a run stays small even for a program
+    // that draws for long without anything reading the screen.
+    static constexpr size_t kMaxFigures = 4096;
+    bool deferring_ = true;
+    HDC owner_ = 0;
+    Pixels* surface_ = nullptr;
+    std::vector<ScreenRect> clip_;
+    std::vector<raster::Figure> figures_;
+    raster::FigurePainter painter_;
+};
+
+// Paints the figures that a device context holds back, if any: the call for whoever is
+// about to read or change a surface other than through a drawing call.
+void FlushPendingDrawing();
+
+}  // namespace platform
