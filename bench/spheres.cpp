@@ -1,25 +1,30 @@
 // One sphere of the saver: a stack of concentric discs from radius r down to 1, each a
-// colour of its own, on a 1920 x 1080 surface. Measured four ways in one run, and reported
-// as ratios between them:
-//   gdi     through the platform's drawing calls on a window (brush made, selected, used
-//           for one disc and deleted, as the sphere painter does);
-//   raster  the rasterizer's Ellipse directly;
-//   cairo   cairo filling the same discs without antialiasing on an image surface;
-//   memset  writing as many bytes as the discs cover: the floor no painter can beat.
+// colour of its own, drawn in that order on a 1920 x 1080 surface. Measured in one run, and
+// reported as ratios between them:
+//   gdi        through the platform's drawing calls on a window (brush made, selected,
+//              used for one disc and deleted, as the sphere painter does), then a read of
+//              a pixel, which paints the discs that the context held back;
+//   immediate  the same calls with holding back off: every disc drawn over the last;
+//   reference  the floor: each visible pixel written once with the colour of the last disc
+//              over it, from pieces of rows worked out before the clock starts;
+//   raster     the rasterizer's Ellipse directly, disc over disc;
+//   pixman     pixman filling each disc's rows as boxes, disc over disc;
+//   cairo      cairo filling the same discs without antialiasing on an image surface.
+// All but cairo are checked to leave the very same pixels before they are timed.
 #include <benchmark/benchmark.h>
-
 #include <cairo.h>
+#include <pixman.h>
 
+#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "drivers/Driver.h"
 #include "gdi/Raster.h"
 
 #if __has_include("testing/Scenario.h")
+#include "gdi/DcTable.h"
 #include "testing/Scenario.h"
 #include "winapi.h"
 #define RUVA_BENCH_GDI 1
@@ -36,23 +41,141 @@ uint32_t DiscColour(int k) { return static_cast<uint32_t>(k * 0x010305) & 0x00FF
 // pen: one less in width and height than the box.
 platform::ScreenRect DiscBox(int k) { return {kCentreX - k, kCentreY - k, kCentreX + k - 1, kCentreY + k - 1}; }
 
-platform::Pixels Surface() {
+platform::Pixels Surface(uint32_t colour = 0) {
     platform::Pixels p;
     p.width = kWidth;
     p.height = kHeight;
-    p.data.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+    p.data.assign(static_cast<size_t>(kWidth) * kHeight, colour);
     return p;
+}
+
+// Half the width of disc k's span in row y, as the rasterizer's rule gives it: the box is
+// 2k - 1 pixels wide, so in doubled coordinates a pixel's centre is inside when
+// dx² + dy² <= (2k - 1)², dx even; -1 when the row misses the disc.
+int HalfSpan(int k, int y) {
+    const int w = 2 * k - 1, dy = 2 * (y - kCentreY + 1);
+    const int q = w * w - dy * dy;
+    if (y < kCentreY - k || y >= kCentreY + k - 1 || q < 0) return -1;
+    int d = static_cast<int>(std::sqrt(static_cast<double>(q)));
+    return (d & ~1) / 2;
+}
+
+// The floor: each visible pixel written once, and nothing else done. The geometry is worked
+// out before the clock starts: in each row, from the outermost disc that reaches it
+// inwards, the pieces of each disc that the next smaller one leaves, left and right.
+struct Piece {
+    int row, left, right, length, disc;  // pixels [left, left + length) and [right, right + length)
+};
+
+std::vector<Piece> Pieces(int r) {
+    std::vector<Piece> pieces;
+    for (int y = kCentreY - r; y < kCentreY + r - 1; ++y) {
+        int outer = HalfSpan(r, y);
+        for (int k = r; k >= 1 && outer >= 0; --k) {
+            const int inner = k > 1 ? HalfSpan(k - 1, y) : -1;
+            // The span of half-width e is [x - 1 - e, x - 1 + e]; the innermost disc of a
+            // row is its middle piece, once.
+            if (inner < 0) {
+                pieces.push_back({y, kCentreX - 1 - outer, kCentreX - 1 - outer, 2 * outer + 1, k});
+            } else if (outer > inner) {
+                pieces.push_back({y, kCentreX - 1 - outer, kCentreX + inner, outer - inner, k});
+            }
+            outer = inner;
+        }
+    }
+    return pieces;
+}
+
+void ReferenceSphere(platform::Pixels& surface, const std::vector<Piece>& pieces) {
+    for (const Piece& p : pieces) {
+        uint32_t* row = surface.data.data() + static_cast<size_t>(p.row) * kWidth;
+        const uint32_t c = DiscColour(p.disc);
+        for (int i = 0; i < p.length; ++i) row[p.left + i] = c;
+        if (p.right != p.left)
+            for (int i = 0; i < p.length; ++i) row[p.right + i] = c;
+    }
+}
+
+void RasterSphere(platform::Pixels& surface, int r) {
+    const platform::ScreenRect clip{0, 0, kWidth, kHeight};
+    for (int k = r; k >= 1; --k) platform::raster::Ellipse(surface, DiscBox(k), true, DiscColour(k), false, 0, clip);
+}
+
+// Each disc's rows as boxes for pixman.
+std::vector<std::vector<pixman_box32_t>> DiscRows(int r) {
+    std::vector<std::vector<pixman_box32_t>> discs;
+    for (int k = r; k >= 1; --k) {
+        std::vector<pixman_box32_t> rows;
+        for (int y = kCentreY - k; y < kCentreY + k - 1; ++y)
+            if (int e = HalfSpan(k, y); e >= 0) rows.push_back({kCentreX - 1 - e, y, kCentreX + e, y + 1});
+        discs.push_back(rows);
+    }
+    return discs;
+}
+
+void PixmanSphere(pixman_image_t* image, const std::vector<std::vector<pixman_box32_t>>& discs, int r) {
+    for (int k = r; k >= 1; --k) {
+        const uint32_t c = DiscColour(k);
+        const pixman_color_t colour{static_cast<uint16_t>((c >> 16 & 255) * 257),
+                                    static_cast<uint16_t>((c >> 8 & 255) * 257), static_cast<uint16_t>((c & 255) * 257),
+                                    0xFFFF};
+        const std::vector<pixman_box32_t>& rows = discs[static_cast<size_t>(r - k)];
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, image, &colour, static_cast<int>(rows.size()), rows.data());
+    }
+}
+
+// Whether two pictures agree in every pixel's colour.
+bool Same(const platform::Pixels& a, const platform::Pixels& b) {
+    if (a.width != b.width || a.height != b.height) return false;
+    for (size_t i = 0; i < a.data.size(); ++i)
+        if ((a.data[i] ^ b.data[i]) & 0x00FFFFFFu) return false;
+    return true;
+}
+
+platform::Pixels Expected(int r, uint32_t ground) {
+    platform::Pixels p = Surface(ground);
+    ReferenceSphere(p, Pieces(r));
+    return p;
+}
+
+void Reference(benchmark::State& state) {
+    const int r = static_cast<int>(state.range(0));
+    platform::Pixels surface = Surface(), overdrawn = Surface();
+    const std::vector<Piece> pieces = Pieces(r);
+    RasterSphere(overdrawn, r);
+    ReferenceSphere(surface, pieces);
+    if (!Same(surface, overdrawn)) state.SkipWithError("the reference's sphere differs from the rasterizer's");
+    for (auto _ : state) {
+        ReferenceSphere(surface, pieces);
+        benchmark::DoNotOptimize(surface.data.data());
+        benchmark::ClobberMemory();
+    }
 }
 
 void Raster(benchmark::State& state) {
     const int r = static_cast<int>(state.range(0));
     platform::Pixels surface = Surface();
-    const platform::ScreenRect clip{0, 0, kWidth, kHeight};
     for (auto _ : state) {
-        for (int k = r; k >= 1; --k) platform::raster::Ellipse(surface, DiscBox(k), true, DiscColour(k), false, 0, clip);
+        RasterSphere(surface, r);
         benchmark::DoNotOptimize(surface.data.data());
         benchmark::ClobberMemory();
     }
+}
+
+void Pixman(benchmark::State& state) {
+    const int r = static_cast<int>(state.range(0));
+    platform::Pixels surface = Surface();
+    pixman_image_t* image = pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, surface.data.data(),
+                                                     kWidth * static_cast<int>(sizeof(uint32_t)));
+    const auto discs = DiscRows(r);
+    PixmanSphere(image, discs, r);
+    if (!Same(surface, Expected(r, 0))) state.SkipWithError("pixman's sphere differs from the reference");
+    for (auto _ : state) {
+        PixmanSphere(image, discs, r);
+        benchmark::DoNotOptimize(surface.data.data());
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(image);
 }
 
 void Cairo(benchmark::State& state) {
@@ -75,31 +198,6 @@ void Cairo(benchmark::State& state) {
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-}
-
-// The bytes each disc covers, counted from the rasterizer's own discs.
-std::vector<size_t> DiscBytes(int r) {
-    std::vector<size_t> bytes;
-    platform::Pixels surface = Surface();
-    for (int k = r; k >= 1; --k) {
-        std::fill(surface.data.begin(), surface.data.end(), 0);
-        platform::raster::Ellipse(surface, DiscBox(k), true, 1, false, 0, {0, 0, kWidth, kHeight});
-        size_t n = 0;
-        for (uint32_t v : surface.data) n += v;
-        bytes.push_back(n * sizeof(uint32_t));
-    }
-    return bytes;
-}
-
-void Memset(benchmark::State& state) {
-    const std::vector<size_t> bytes = DiscBytes(static_cast<int>(state.range(0)));
-    platform::Pixels surface = Surface();
-    for (auto _ : state) {
-        int k = 0;
-        for (size_t n : bytes) std::memset(surface.data.data(), ++k, n);
-        benchmark::DoNotOptimize(surface.data.data());
-        benchmark::ClobberMemory();
-    }
 }
 
 #ifdef RUVA_BENCH_GDI
@@ -126,25 +224,35 @@ int16_t BenchEntry(HINSTANCE instance, HINSTANCE, LPSTR, int16_t) {
     return 0;
 }
 
-void Gdi(benchmark::State& state) {
+void GdiSphere(HDC dc, int r) {
+    for (int k = r; k >= 1; --k) {
+        const uint32_t c = DiscColour(k);
+        HBRUSH brush = CreateSolidBrush(RGB(c >> 16 & 255, c >> 8 & 255, c & 255));
+        HGDIOBJ previous = SelectObject(dc, brush);
+        Ellipse(dc, kCentreX - k, kCentreY - k, kCentreX + k, kCentreY + k);
+        SelectObject(dc, previous);
+        DeleteObject(brush);
+    }
+    // A read: whatever the context held back is on the surface before it returns.
+    benchmark::DoNotOptimize(GetPixel(dc, kCentreX, kCentreY));
+}
+
+void Gdi(benchmark::State& state, bool holdBack) {
     const int r = static_cast<int>(state.range(0));
     platform::testing::ScenarioOptions screen;
     screen.width = kWidth;
     screen.height = kHeight;
     platform::testing::Scenario s(screen);
     s.At(1, [&] {
+        platform::DcTable::Get().Figures().SetDeferring(holdBack);
         HWND hwnd = benchWindow;
         HDC dc = GetDC(hwnd);
         SelectObject(dc, GetStockObject(NULL_PEN));
-        for (auto _ : state) {
-            for (int k = r; k >= 1; --k) {
-                HBRUSH brush = CreateSolidBrush(DiscColour(k));
-                HGDIOBJ previous = SelectObject(dc, brush);
-                Ellipse(dc, kCentreX - k, kCentreY - k, kCentreX + k, kCentreY + k);
-                SelectObject(dc, previous);
-                DeleteObject(brush);
-            }
-        }
+        const platform::Pixels& before = s.Screen();
+        const platform::Pixels expected = Expected(r, before.at(0, 0));
+        GdiSphere(dc, r);
+        if (!Same(s.Screen(), expected)) state.SkipWithError("the drawing calls' sphere differs from the reference");
+        for (auto _ : state) GdiSphere(dc, r);
         ReleaseDC(hwnd, dc);
     });
     s.Run(BenchEntry, {}, "");
@@ -162,13 +270,14 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        // cairo/gdi is the goal (at least 2 at radius 201); gdi/raster is what the drawing
-        // calls add over the rasterizer; raster/memset how far the discs are from a plain fill.
+        // gdi/reference is the goal (at most 3); immediate/gdi what holding back gains.
         std::printf("\ntime ratios per sphere\n");
-        std::printf("%8s %12s %14s %12s %15s\n", "radius", "cairo/gdi", "cairo/raster", "gdi/raster", "raster/memset");
+        std::printf("%8s %15s %14s %11s %12s %18s\n", "radius", "gdi/reference", "immediate/gdi", "cairo/gdi",
+                    "pixman/gdi", "raster/reference");
         for (int r : kRadii) {
-            std::printf("%8d %12s %14s %12s %15s\n", r, Ratio("cairo", "gdi", r).c_str(), Ratio("cairo", "raster", r).c_str(),
-                        Ratio("gdi", "raster", r).c_str(), Ratio("raster", "memset", r).c_str());
+            std::printf("%8d %15s %14s %11s %12s %18s\n", r, Ratio("gdi", "reference", r).c_str(),
+                        Ratio("immediate", "gdi", r).c_str(), Ratio("cairo", "gdi", r).c_str(),
+                        Ratio("pixman", "gdi", r).c_str(), Ratio("raster", "reference", r).c_str());
         }
     }
 
@@ -191,11 +300,13 @@ private:
 
 int main(int argc, char** argv) {
     for (int r : kRadii) {
+        benchmark::RegisterBenchmark("sphere_reference", Reference)->Arg(r);
         benchmark::RegisterBenchmark("sphere_raster", Raster)->Arg(r);
+        benchmark::RegisterBenchmark("sphere_pixman", Pixman)->Arg(r);
         benchmark::RegisterBenchmark("sphere_cairo", Cairo)->Arg(r);
-        benchmark::RegisterBenchmark("sphere_memset", Memset)->Arg(r);
 #ifdef RUVA_BENCH_GDI
-        benchmark::RegisterBenchmark("sphere_gdi", Gdi)->Arg(r);
+        benchmark::RegisterBenchmark("sphere_gdi", Gdi, true)->Arg(r);
+        benchmark::RegisterBenchmark("sphere_immediate", Gdi, false)->Arg(r);
 #endif
     }
     benchmark::Initialize(&argc, argv);

@@ -1,0 +1,196 @@
+// Figures held back and painted front to back must leave every byte as drawing them one by
+// one does. Each random run plays one script of drawing calls twice, with holding back on
+// and off, on a surface with guard margins round the clip, through two contexts that share
+// the surface, and compares the surfaces byte for byte after every read and at the end,
+// with what the reads returned and what the drawing reported as changed.
+//
+// A failing run names its number; RUVA_FIGURE_RUN=N plays that run alone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "gdi/DcTable.h"
+#include "support/RecordingTask.h"
+
+using namespace testbody;
+using platform::DcTable;
+using platform::DcTarget;
+using platform::Pixels;
+using platform::ScreenRect;
+using platform::testing::Scenario;
+
+namespace {
+
+constexpr int kWidth = 48, kHeight = 40;
+
+// Every pixel different, its top byte set, so that a pixel written that should not have
+// been, or moved, or with its top byte lost, shows.
+Pixels GuardedSurface() {
+    Pixels p;
+    p.width = kWidth;
+    p.height = kHeight;
+    for (int i = 0; i < kWidth * kHeight; ++i) p.data.push_back(0xA5000000u | static_cast<uint32_t>(i * 2654435761u >> 8));
+    return p;
+}
+
+// One context's view of the shared surface: an origin and a clip the script changes.
+class Sheet : public DcTarget {
+public:
+    Sheet(Pixels& surface, std::vector<ScreenRect>& touched) : surface_(surface), touched_(touched) {
+        clip.push_back({4, 4, kWidth - 4, kHeight - 4});
+    }
+    bool Resolve(View& view) override {
+        view.surface = &surface_;
+        view.originX = originX;
+        view.originY = originY;
+        view.clip = &clip;
+        view.bounds = {kWidth, kHeight, 0, 0};
+        for (const ScreenRect& r : clip)
+            view.bounds = {std::min(view.bounds.left, r.left), std::min(view.bounds.top, r.top),
+                           std::max(view.bounds.right, r.right), std::max(view.bounds.bottom, r.bottom)};
+        return !clip.empty();
+    }
+    void Touched(const ScreenRect& area) override { touched_.push_back(area); }
+
+    int originX = 0, originY = 0;
+    std::vector<ScreenRect> clip;
+
+private:
+    Pixels& surface_;
+    std::vector<ScreenRect>& touched_;
+};
+
+// What one playing of a script leaves: the surface after each read and at the end, what
+// the reads returned, and the areas reported as changed.
+struct Outcome {
+    std::vector<std::vector<uint32_t>> pictures;
+    std::vector<COLORREF> reads;
+    std::vector<ScreenRect> touched;
+};
+
+// Disjoint clip rectangles inside the guard margin: bands of rows, each with a span of columns.
+std::vector<ScreenRect> RandomClip(std::mt19937& rng) {
+    std::vector<ScreenRect> clip;
+    int top = 4 + static_cast<int>(rng() % 4);
+    const int bands = 1 + static_cast<int>(rng() % 3);
+    for (int b = 0; b < bands && top < kHeight - 4; ++b) {
+        const int bottom = std::min(kHeight - 4, top + 1 + static_cast<int>(rng() % 20));
+        const int left = 4 + static_cast<int>(rng() % 20);
+        const int right = std::min(kWidth - 4, left + 1 + static_cast<int>(rng() % 40));
+        clip.push_back({left, top, right, bottom});
+        top = bottom + static_cast<int>(rng() % 3);
+    }
+    return clip;
+}
+
+int16_t Coordinate(std::mt19937& rng) {
+    // Mostly on and around the surface; now and then far off it, where the arithmetic
+    // of large figures takes over.
+    if (rng() % 16 == 0) return static_cast<int16_t>(static_cast<int>(rng() % 60001) - 30000);
+    return static_cast<int16_t>(static_cast<int>(rng() % 70) - 15);
+}
+
+// Plays script number seed through two contexts on surface; both playings of one seed make
+// the same calls.
+Outcome Play(unsigned seed, bool holdBack) {
+    Outcome out;
+    Pixels surface = GuardedSurface();
+    auto first = std::make_unique<Sheet>(surface, out.touched);
+    auto second = std::make_unique<Sheet>(surface, out.touched);
+    Sheet* sheets[2] = {first.get(), second.get()};
+    DcTable::Get().Figures().SetDeferring(holdBack);
+    HDC dcs[2] = {DcTable::Get().Acquire(std::move(first)), DcTable::Get().Acquire(std::move(second))};
+    HPEN solidPen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+    for (HDC dc : dcs) SelectObject(dc, GetStockObject(NULL_PEN));
+
+    std::mt19937 rng(seed);
+    const int steps = 1 + static_cast<int>(rng() % 60);
+    for (int step = 0; step < steps; ++step) {
+        const int which = rng() % 5 == 0 ? 1 : 0;
+        HDC dc = dcs[which];
+        const unsigned op = rng() % 100;
+        int16_t a = Coordinate(rng), b = Coordinate(rng), c = Coordinate(rng), d = Coordinate(rng);
+        if (op < 60) {
+            // A figure with a brush of its own, as the sphere painter draws; now and then
+            // a hollow brush or an outline, which are not held back.
+            const unsigned kind = rng() % 16;
+            HBRUSH brush = kind == 0 ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)) : CreateSolidBrush(rng() & 0xFFFFFF);
+            HGDIOBJ previous = SelectObject(dc, brush);
+            if (kind == 1) SelectObject(dc, solidPen);
+            if (rng() % 3 == 0) Rectangle(dc, a, b, c, d);
+            else Ellipse(dc, a, b, c, d);
+            if (kind == 1) SelectObject(dc, GetStockObject(NULL_PEN));
+            SelectObject(dc, previous);
+            if (kind != 0) DeleteObject(brush);
+        } else if (op < 66) {
+            out.reads.push_back(GetPixel(dc, a % 40, b % 40));
+            out.pictures.push_back(surface.data);
+        } else if (op < 70) {
+            RECT r{a, b, c, d};
+            FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(rng() % 2 ? GRAY_BRUSH : BLACK_BRUSH)));
+        } else if (op < 73) {
+            RECT r{a, b, c, d};
+            InvertRect(dc, &r);
+        } else if (op < 76) {
+            SelectObject(dc, solidPen);
+            MoveTo(dc, a, b);
+            LineTo(dc, c, d);
+            SelectObject(dc, GetStockObject(NULL_PEN));
+        } else if (op < 79) {
+            SetPixel(dc, a % 40, b % 40, rng() & 0xFFFFFF);
+        } else if (op < 82) {
+            POINT points[3] = {{a, b}, {c, d}, {b, c}};
+            Polygon(dc, points, 3);
+        } else if (op < 87) {
+            sheets[which]->clip = RandomClip(rng);
+        } else if (op < 92) {
+            sheets[which]->originX = static_cast<int>(rng() % 9) - 4;
+            sheets[which]->originY = static_cast<int>(rng() % 9) - 4;
+        } else if (op < 96) {
+            SetWindowOrg(dc, static_cast<int16_t>(rng() % 7 - 3), static_cast<int16_t>(rng() % 7 - 3));
+        } else {
+            // Scaled: twice or half as large, so that boxes land on odd places.
+            SetMapMode(dc, MM_ANISOTROPIC);
+            SetWindowExt(dc, 2, 2);
+            SetViewportExt(dc, static_cast<int16_t>(1 + rng() % 4), static_cast<int16_t>(1 + rng() % 4));
+        }
+    }
+    for (HDC dc : dcs) DcTable::Get().Release(dc);
+    DeleteObject(solidPen);
+    out.pictures.push_back(surface.data);
+    return out;
+}
+
+bool SameRects(const std::vector<ScreenRect>& a, const std::vector<ScreenRect>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].left != b[i].left || a[i].top != b[i].top || a[i].right != b[i].right || a[i].bottom != b[i].bottom)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(FigureRun, HeldBackFiguresLeaveEveryByteAsDrawingThemAtOnce) {
+    unsigned from = 0, to = 4000;
+    if (const char* one = std::getenv("RUVA_FIGURE_RUN")) from = static_cast<unsigned>(std::atoi(one)), to = from + 1;
+    Scenario s;
+    RunBody(s, [from, to] {
+        int failures = 0;
+        for (unsigned seed = from; seed < to && failures < 3; ++seed) {
+            const Outcome held = Play(seed, true), immediate = Play(seed, false);
+            const bool same = held.pictures == immediate.pictures && held.reads == immediate.reads &&
+                              SameRects(held.touched, immediate.touched);
+            EXPECT_TRUE(same) << "run " << seed << " (RUVA_FIGURE_RUN=" << seed << "): " << held.pictures.size()
+                              << " pictures, " << held.reads.size() << " reads; pictures "
+                              << (held.pictures == immediate.pictures ? "agree" : "differ") << ", reads "
+                              << (held.reads == immediate.reads ? "agree" : "differ");
+            failures += !same;
+        }
+    });
+    EXPECT_EQ(s.Live().Total(), 0) << s.Live().Describe();
+}
