@@ -7,6 +7,8 @@
 //   immediate  the same calls with holding back off: every disc drawn over the last;
 //   reference  the floor: each visible pixel written once with the colour of the last disc
 //              over it, from pieces of rows worked out before the clock starts;
+//   bytes      each visible pixel's bytes written once, one colour, a row at a time: what
+//              no painter of the sphere can beat, colours or not;
 //   raster     the rasterizer's Ellipse directly, disc over disc;
 //   pixman     pixman filling each disc's rows as boxes, disc over disc;
 //   cairo      cairo filling the same discs without antialiasing on an image surface.
@@ -152,6 +154,20 @@ void Reference(benchmark::State& state) {
     }
 }
 
+void Bytes(benchmark::State& state) {
+    const int r = static_cast<int>(state.range(0));
+    platform::Pixels surface = Surface();
+    for (auto _ : state) {
+        for (int y = kCentreY - r; y < kCentreY + r - 1; ++y) {
+            const int e = HalfSpan(r, y);
+            uint32_t* row = surface.data.data() + static_cast<size_t>(y) * kWidth;
+            std::fill(row + kCentreX - 1 - e, row + kCentreX + e, DiscColour(r));
+        }
+        benchmark::DoNotOptimize(surface.data.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void Raster(benchmark::State& state) {
     const int r = static_cast<int>(state.range(0));
     platform::Pixels surface = Surface();
@@ -270,12 +286,14 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        // gdi/reference is the goal (at most 3); immediate/gdi what holding back gains.
+        // gdi/reference and gdi/bytes against the goal (at most 3); immediate/gdi what
+        // holding back gains.
         std::printf("\ntime ratios per sphere\n");
-        std::printf("%8s %15s %14s %11s %12s %18s\n", "radius", "gdi/reference", "immediate/gdi", "cairo/gdi",
-                    "pixman/gdi", "raster/reference");
+        std::printf("%8s %15s %10s %14s %11s %12s %18s\n", "radius", "gdi/reference", "gdi/bytes", "immediate/gdi",
+                    "cairo/gdi", "pixman/gdi", "raster/reference");
         for (int r : kRadii) {
-            std::printf("%8d %15s %14s %11s %12s %18s\n", r, Ratio("gdi", "reference", r).c_str(),
+            std::printf("%8d %15s %10s %14s %11s %12s %18s\n", r, Ratio("gdi", "reference", r).c_str(),
+                        Ratio("gdi", "bytes", r).c_str(),
                         Ratio("immediate", "gdi", r).c_str(), Ratio("cairo", "gdi", r).c_str(),
                         Ratio("pixman", "gdi", r).c_str(), Ratio("raster", "reference", r).c_str());
         }
@@ -301,6 +319,7 @@ private:
 int main(int argc, char** argv) {
     for (int r : kRadii) {
         benchmark::RegisterBenchmark("sphere_reference", Reference)->Arg(r);
+        benchmark::RegisterBenchmark("sphere_bytes", Bytes)->Arg(r);
         benchmark::RegisterBenchmark("sphere_raster", Raster)->Arg(r);
         benchmark::RegisterBenchmark("sphere_pixman", Pixman)->Arg(r);
         benchmark::RegisterBenchmark("sphere_cairo", Cairo)->Arg(r);

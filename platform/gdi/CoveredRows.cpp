@@ -9,7 +9,8 @@ void CoveredRows::Reset(Pixels& surface, const ScreenRect& area) {
     top_ = area.top;
     const size_t height = static_cast<size_t>(std::max(area.bottom - area.top, 0));
     if (rows_.size() < height) rows_.resize(height);
-    for (size_t i = 0; i < height; ++i) rows_[i].clear();
+    only_.assign(height, Run{0, -1});
+    spilled_.assign(height, 0);
 }
 
 // The general case: the span meets any number of decided runs, or none. The runs it

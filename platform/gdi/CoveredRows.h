@@ -18,20 +18,29 @@ public:
 
     // Fills the open pixels of [x0, x1] in row y (both inside the area) with color.
     void Paint(int y, int x0, int x1, uint32_t color) {
-        std::vector<Run>& decided = rows_[static_cast<size_t>(y - top_)];
+        const size_t i = static_cast<size_t>(y - top_);
+        Run& only = only_[i];
         uint32_t* row = Row(*surface_, y);
-        // A figure inside everything decided so far (a smaller disc of a sphere seen after
-        // it) adds the two pieces beside what is decided: the common case, kept short.
-        if (decided.empty()) {
-            Fill(row, x0, x1, color);
-            decided.push_back({x0, x1});
-        } else if (decided.size() == 1 && x0 <= decided[0].from && x1 >= decided[0].to) {
-            Fill(row, x0, decided[0].from - 1, color);
-            Fill(row, decided[0].to + 1, x1, color);
-            decided[0] = {x0, x1};
-        } else {
-            PaintAround(decided, row, x0, x1, color);
+        // While a row has at most one decided run, it lives here and not in a list. A
+        // figure round everything decided so far (a larger disc of a sphere, seen after
+        // the smaller ones) adds the two pieces beside it: the common case, kept short.
+        if (!spilled_[i]) {
+            if (only.from > only.to) {
+                Fill(row, x0, x1, color);
+                only = {x0, x1};
+                return;
+            }
+            if (x0 <= only.from && x1 >= only.to) {
+                Fill(row, x0, only.from - 1, color);
+                Fill(row, only.to + 1, x1, color);
+                only = {x0, x1};
+                return;
+            }
+            if (x0 >= only.from && x1 <= only.to) return;
+            spilled_[i] = 1;
+            rows_[i].assign(1, only);
         }
+        PaintAround(rows_[i], row, x0, x1, color);
     }
 
 private:
@@ -53,8 +62,11 @@ private:
 
     Pixels* surface_ = nullptr;
     int top_ = 0;
-    // One list a row, sorted, neither overlapping nor touching; kept between areas so that
-    // a run of figures allocates nothing once the rows have grown.
+    // Per row: its one decided run (empty when from > to), or, once it has more, a list,
+    // sorted, of runs neither overlapping nor touching. Kept between areas so that a run
+    // of figures allocates nothing once the rows have grown.
+    std::vector<Run> only_;
+    std::vector<uint8_t> spilled_;
     std::vector<std::vector<Run>> rows_;
 };
 
