@@ -49,12 +49,17 @@ private:
     };
 
     // Pixels [from, to] of row; nothing when to < from. Most pieces beside a disc are a
-    // pixel or two long, for which a call to the library costs more than the stores.
+    // pixel or two long: both ends are stored first, whatever the length, which spares a
+    // loop (and its mispredicted end) for those, and a call to the library for short ones.
     static void Fill(uint32_t* row, int from, int to, uint32_t color) {
-        if (to - from < 8) {
-            for (int x = from; x <= to; ++x) row[x] = color;
+        if (to < from) return;
+        row[from] = color;
+        row[to] = color;
+        if (to - from < 2) return;
+        if (to - from < 10) {
+            for (int x = from + 1; x < to; ++x) row[x] = color;
         } else {
-            FillPixels(row + from, static_cast<size_t>(to - from + 1), color);
+            FillPixels(row + from + 1, static_cast<size_t>(to - from - 1), color);
         }
     }
 
