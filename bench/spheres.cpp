@@ -293,9 +293,9 @@ public:
                     "cairo/gdi", "pixman/gdi", "raster/reference");
         for (int r : kRadii) {
             std::printf("%8d %15s %10s %14s %11s %12s %18s\n", r, Ratio("gdi", "reference", r).c_str(),
-                        Ratio("gdi", "bytes", r).c_str(),
-                        Ratio("immediate", "gdi", r).c_str(), Ratio("cairo", "gdi", r).c_str(),
-                        Ratio("pixman", "gdi", r).c_str(), Ratio("raster", "reference", r).c_str());
+                        Ratio("gdi", "bytes", r).c_str(), Ratio("immediate", "gdi", r).c_str(),
+                        Ratio("cairo", "gdi", r).c_str(), Ratio("pixman", "gdi", r).c_str(),
+                        Ratio("raster", "reference", r).c_str());
         }
     }
 

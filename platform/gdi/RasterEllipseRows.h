@@ -19,9 +19,13 @@ namespace platform::raster::detail {
 class EllipseRows {
 public:
     explicit EllipseRows(const ScreenRect& box)
-        : top_(box.top), bottom_(box.bottom), sumX_(int64_t{box.left} + box.right),
-          sumY_(int64_t{box.top} + box.bottom), w_(int64_t{box.right} - box.left),
-          h_(int64_t{box.bottom} - box.top), parity_((w_ + 1) & 1) {}
+        : top_(box.top),
+          bottom_(box.bottom),
+          sumX_(int64_t{box.left} + box.right),
+          sumY_(int64_t{box.top} + box.bottom),
+          w_(int64_t{box.right} - box.left),
+          h_(int64_t{box.bottom} - box.top),
+          parity_((w_ + 1) & 1) {}
 
     // The span [x0, x1] of row y; false when the row has no pixel inside.
     bool Span(int64_t y, int64_t& x0, int64_t& x1) const {

@@ -33,7 +33,8 @@ Pixels GuardedSurface() {
     Pixels p;
     p.width = kWidth;
     p.height = kHeight;
-    for (int i = 0; i < kWidth * kHeight; ++i) p.data.push_back(0xA5000000u | static_cast<uint32_t>(i * 2654435761u >> 8));
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        p.data.push_back(0xA5000000u | static_cast<uint32_t>(i * 2654435761u >> 8));
     return p;
 }
 
@@ -118,11 +119,14 @@ Outcome Play(unsigned seed, bool holdBack) {
             // A figure with a brush of its own, as the sphere painter draws; now and then
             // a hollow brush or an outline, which are not held back.
             const unsigned kind = rng() % 16;
-            HBRUSH brush = kind == 0 ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)) : CreateSolidBrush(rng() & 0xFFFFFF);
+            HBRUSH brush =
+                kind == 0 ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)) : CreateSolidBrush(rng() & 0xFFFFFF);
             HGDIOBJ previous = SelectObject(dc, brush);
             if (kind == 1) SelectObject(dc, solidPen);
-            if (rng() % 3 == 0) Rectangle(dc, a, b, c, d);
-            else Ellipse(dc, a, b, c, d);
+            if (rng() % 3 == 0)
+                Rectangle(dc, a, b, c, d);
+            else
+                Ellipse(dc, a, b, c, d);
             if (kind == 1) SelectObject(dc, GetStockObject(NULL_PEN));
             SelectObject(dc, previous);
             if (kind != 0) DeleteObject(brush);
