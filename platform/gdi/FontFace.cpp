@@ -35,8 +35,8 @@ std::shared_ptr<FontFace> FontFace::Missing() {
     return missing;
 }
 
-std::shared_ptr<FontFace> FontFace::Load(const std::string& path, int index, int pixelSize,
-                                         bool synthesizeBold, GlyphRendering rendering) {
+std::shared_ptr<FontFace> FontFace::Load(const std::string& path, int index, int pixelSize, Emboldening embolden,
+                                         GlyphRendering rendering) {
     static std::weak_ptr<Library> shared;
     std::shared_ptr<Library> library = shared.lock();
     if (!library) {
@@ -55,7 +55,7 @@ std::shared_ptr<FontFace> FontFace::Load(const std::string& path, int index, int
     result->library_ = library;
     result->face_ = face;
     result->pixelSize_ = pixelSize;
-    result->synthesizeBold_ = synthesizeBold;
+    result->embolden_ = embolden;
     result->rendering_ = rendering;
     result->family_ = face->family_name ? face->family_name : "";
     result->style_ = face->style_name ? face->style_name : "";
@@ -113,7 +113,7 @@ Glyph FontFace::Render(uint8_t byte) const {
         return glyph;
     }
     FT_GlyphSlot slot = face_->glyph;
-    if (synthesizeBold_) FT_GlyphSlot_Embolden(slot);
+    if (embolden_ == Emboldening::Outline) FT_GlyphSlot_Embolden(slot);
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     if (FT_Render_Glyph(slot, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return glyph;
 

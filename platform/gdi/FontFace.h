@@ -34,6 +34,20 @@ struct Glyph {
     std::vector<uint8_t> coverage;
 };
 
+// How a face is made bolder than its file draws it.
+enum class Emboldening {
+    None,
+    Outline,     // FreeType thickens the outlines and widens the advances, for a file without bold
+    Overstrike,  // the glyphs stay regular; the text painter prints each a second time one
+                 // pixel aside (gdi/Overstrike.h), on the same advances, so text stays as wide
+                 // as in the regular face and layouts made for it still fit
+};
+
+// How a request for a bold font is met: by the family's own bold face, or by its regular
+// face overstruck, which keeps the regular advances (the dialog manager's bold: templates
+// were laid out for the widths of the regular face we have).
+enum class BoldBy : uint8_t { OwnFace, Overstrike };
+
 enum class GlyphRendering {
     Mono,  // hinted black-and-white bitmaps: the crisp look of the classic screen fonts
     Grey,  // anti-aliased coverage, for large sizes
@@ -45,10 +59,9 @@ public:
     // printable byte the average width and draws nothing.
     static std::shared_ptr<FontFace> Missing();
 
-    // Loads face number index of the file at pixelSize pixels to the em; synthesizeBold
-    // thickens the outlines when the file has no bold of its own. Null when it cannot.
-    static std::shared_ptr<FontFace> Load(const std::string& path, int index, int pixelSize,
-                                          bool synthesizeBold,
+    // Loads face number index of the file at pixelSize pixels to the em, made bolder as
+    // embolden says. Null when it cannot.
+    static std::shared_ptr<FontFace> Load(const std::string& path, int index, int pixelSize, Emboldening embolden,
                                           GlyphRendering rendering = GlyphRendering::Mono);
 
     ~FontFace();
@@ -60,6 +73,7 @@ public:
     const std::string& Style() const { return style_; }
     int PixelSize() const { return pixelSize_; }
     bool IsMissing() const { return face_ == nullptr; }
+    Emboldening Embolden() const { return embolden_; }
 
     // The glyph of one byte of Windows ANSI text; control bytes have no ink and no advance.
     const Glyph& GlyphOf(uint8_t byte) const;
@@ -74,7 +88,7 @@ private:
     std::shared_ptr<Library> library_;
     FT_FaceRec_* face_ = nullptr;
     int pixelSize_ = 11;
-    bool synthesizeBold_ = false;
+    Emboldening embolden_ = Emboldening::None;
     GlyphRendering rendering_ = GlyphRendering::Mono;
     std::string family_;
     std::string style_;

@@ -5,12 +5,13 @@
 
 namespace platform {
 
-HFONT CreateFontObject(const std::string& face, int pointSize, int weight) {
+HFONT CreateFontObject(const std::string& face, int pointSize, int weight, BoldBy bold) {
     GdiObject o;
     o.kind = GdiObject::Font;
     o.face = face;
     o.height = static_cast<int16_t>(PointsToPixels(pointSize < 1 ? 1 : (pointSize > 500 ? 500 : pointSize)));
     o.weight = static_cast<int16_t>(weight < 1 ? kFontWeightNormal : (weight > 1000 ? 1000 : weight));
+    o.boldBy = bold;
     return GdiObjects::Get().Create(std::move(o));
 }
 
@@ -23,7 +24,7 @@ const FontFace& FaceOfFont(HFONT font) {
     std::string family = o->face.substr(0, o->face.find(','));
     // The resolver keeps every face it loaded, so the reference outlives this call.
     FontResolver& resolver = FontResolver::Shared();
-    if (!o->stock) return *resolver.Resolve(family, o->height, o->weight);
+    if (!o->stock) return *resolver.Resolve(family, o->height, o->weight, o->boldBy);
     // A stock font's height is the classic cell height (the system font's 16 pixels, the
     // variable font's 13): the largest face whose line fits in it.
     for (int em = o->height; em > 1; --em) {

@@ -41,20 +41,26 @@ int PointsToPixels(int points) {
 
 FontResolver& FontResolver::Shared() { return Current<FontResolver>::Get(); }
 
-std::shared_ptr<FontFace> FontResolver::Resolve(const std::string& family, int pixelSize,
-                                                int weight) {
+std::shared_ptr<FontFace> FontResolver::Resolve(const std::string& family, int pixelSize, int weight,
+                                                BoldBy bold) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
     weight = std::clamp(weight, 1, 1000);
-    const auto key = std::make_tuple(Lowercase(family), pixelSize, weight);
+    if (weight < kFontWeightBold) bold = BoldBy::OwnFace;
+    const auto key = std::make_tuple(Lowercase(family), pixelSize, weight, bold);
     auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
-    std::shared_ptr<FontFace> face = Load(family, pixelSize, weight);
+    std::shared_ptr<FontFace> face = bold == BoldBy::Overstrike
+                                         ? Load(family, pixelSize, kFontWeightNormal, Emboldening::Overstrike)
+                                         : Load(family, pixelSize, weight, Emboldening::None);
     if (!face) face = FontFace::Missing();
     cache_[key] = face;
     return face;
 }
 
-std::shared_ptr<FontFace> FontResolver::Load(const std::string& family, int pixelSize, int weight) {
+// embolden applies to the face found; fontconfig's own synthetic bold, for a family without
+// a bold file, replaces it.
+std::shared_ptr<FontFace> FontResolver::Load(const std::string& family, int pixelSize, int weight,
+                                             Emboldening embolden) {
     if (!FcInit()) return nullptr;
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return nullptr;
@@ -83,11 +89,12 @@ std::shared_ptr<FontFace> FontResolver::Load(const std::string& family, int pixe
     std::shared_ptr<FontFace> face;
     FcChar8* file = nullptr;
     int index = 0;
-    FcBool embolden = FcFalse;
+    FcBool synthetic = FcFalse;
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-        face = FontFace::Load(reinterpret_cast<const char*>(file), index, pixelSize, embolden == FcTrue);
+        FcPatternGetBool(match, FC_EMBOLDEN, 0, &synthetic);
+        face = FontFace::Load(reinterpret_cast<const char*>(file), index, pixelSize,
+                              synthetic == FcTrue ? Emboldening::Outline : embolden);
     }
     FcPatternDestroy(match);
     return face;

@@ -26,17 +26,18 @@ public:
     // A face for family at pixelSize pixels to the em. A family that is not installed falls
     // back to the metric-compatible face the system names for it, then to Liberation Sans,
     // then to any sans face; with no font at all the result is FontFace::Missing(). Never null.
-    std::shared_ptr<FontFace> Resolve(const std::string& family, int pixelSize,
-                                      int weight = kFontWeightNormal);
-    std::shared_ptr<FontFace> ResolvePoints(const std::string& family, int points,
-                                            int weight = kFontWeightNormal) {
-        return Resolve(family, PointsToPixels(points), weight);
+    // bold says how a weight of kFontWeightBold or more is met.
+    std::shared_ptr<FontFace> Resolve(const std::string& family, int pixelSize, int weight = kFontWeightNormal,
+                                      BoldBy bold = BoldBy::OwnFace);
+    std::shared_ptr<FontFace> ResolvePoints(const std::string& family, int points, int weight = kFontWeightNormal,
+                                            BoldBy bold = BoldBy::OwnFace) {
+        return Resolve(family, PointsToPixels(points), weight, bold);
     }
 
 private:
-    std::shared_ptr<FontFace> Load(const std::string& family, int pixelSize, int weight);
+    std::shared_ptr<FontFace> Load(const std::string& family, int pixelSize, int weight, Emboldening embolden);
 
-    std::map<std::tuple<std::string, int, int>, std::shared_ptr<FontFace>> cache_;
+    std::map<std::tuple<std::string, int, int, BoldBy>, std::shared_ptr<FontFace>> cache_;
 };
 
 }  // namespace platform

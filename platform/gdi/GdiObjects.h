@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gdi/FontFace.h"
 #include "kernel/HandleTable.h"
 #include "winapi.h"
 
@@ -20,10 +21,12 @@ struct GdiObject {
     COLORREF color = 0;
     // How many device contexts have it selected; such an object cannot be deleted.
     int selected = 0;
-    // A font's request, for the text engine: face, height in pixels, weight.
+    // A font's request, for the text engine: face, height in pixels, weight, and how a bold
+    // weight is made.
     std::string face;
     int16_t height = 0;
     int16_t weight = 0;
+    BoldBy boldBy = BoldBy::OwnFace;
 };
 
 class GdiObjects {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gdi/Overstrike.h"
 #include "gdi/TextLayout.h"
 #include "winconst.h"
 
@@ -87,12 +88,34 @@ void TextPainter::DrawLine(int x, int top, std::string_view text, const ScreenRe
             FillRow(x, x + width, y, colors_.background, clip);
     }
     if (face_.IsMissing()) return;
+    if (face_.Embolden() == Emboldening::Overstrike) {
+        DrawOverstruck(x, top, text, clip);
+        return;
+    }
     int pen = x;
     for (char c : text) {
         const Glyph& glyph = face_.GlyphOf(static_cast<uint8_t>(c));
         DrawGlyph(glyph, pen, top + metrics.ascent, clip);
         pen += glyph.advance;
     }
+}
+
+// The second prints depend on the neighbours, so the line's ink is made whole first.
+void TextPainter::DrawOverstruck(int x, int top, std::string_view text, const ScreenRect& clip) {
+    const int baseline = top + face_.Metrics().ascent;
+    std::vector<PlacedGlyph> glyphs;
+    int pen = x;
+    for (char c : text) {
+        const Glyph& glyph = face_.GlyphOf(static_cast<uint8_t>(c));
+        glyphs.push_back({&glyph, pen + glyph.left, baseline - glyph.top});
+        pen += glyph.advance;
+    }
+    const LineInk ink = OverstrikeLine(glyphs, x, pen);
+    const ScreenRect box = Intersect(clip, ink.box);
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int px = box.left; px < box.right; ++px)
+            if (const uint8_t alpha = ink.At(px, y))
+                surface_.at(px, y) = Blend(surface_.at(px, y), colors_.text, alpha);
 }
 
 void TextPainter::DrawGlyph(const Glyph& glyph, int penX, int baseline, const ScreenRect& clip) {

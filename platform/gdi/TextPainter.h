@@ -32,6 +32,7 @@ public:
 
 private:
     void DrawLine(int x, int top, std::string_view text, const ScreenRect& clip);
+    void DrawOverstruck(int x, int top, std::string_view text, const ScreenRect& clip);
     void DrawGlyph(const Glyph& glyph, int penX, int baseline, const ScreenRect& clip);
     void FillRow(int left, int right, int y, uint32_t color, const ScreenRect& clip);
 

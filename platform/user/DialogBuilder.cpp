@@ -82,12 +82,13 @@ HWND DialogBuilder::Create(const DialogTemplate& dialog, HINSTANCE instance, HWN
     if (!ClassesKnown(dialog, instance)) return 0;
 
     // Without a font of its own a dialog uses the system font's look: bold sans serif. A
-    // template's font stays at its normal weight: the bold face we have at the size of the
-    // classic base units runs about a tenth wider than the one the templates were laid out
-    // for, and labels would no longer fit their boxes.
+    // template's font is made bold too, as the classic dialog manager did. Both are bold by
+    // overstriking the regular face: the family's own bold at the size of the classic base
+    // units runs about a tenth wider than the face the templates were laid out for, so
+    // labels would no longer fit their boxes, and it hardly reads heavier than the regular.
     HFONT font = (dialog.style & DS_SETFONT) && !dialog.faceName.empty()
-                     ? CreateFontObject(dialog.faceName, dialog.pointSize, kFontWeightNormal)
-                     : CreateFontObject("MS Sans Serif", 8, kFontWeightBold);
+                     ? CreateFontObject(dialog.faceName, dialog.pointSize, kFontWeightBold, BoldBy::Overstrike)
+                     : CreateFontObject("MS Sans Serif", 8, kFontWeightBold, BoldBy::Overstrike);
     BaseUnits base = DialogBaseUnits(FaceOfFont(font));
     Units u = pixels ? Units{} : Units{std::max(base.baseX, 1), std::max(base.baseY, 1)};
 

@@ -35,7 +35,9 @@ void PaintSystemBox(HDC dc, int left, int top) {
 }
 
 void PaintTitle(HDC dc, const Window& w, const RECT& area) {
-    HFONT font = CreateFontObject("MS Sans Serif", 8, kFontWeightBold);
+    // Bold as the classic captions, overstruck like dialog text: the family's own bold at this
+    // size hardly reads heavier than its regular face.
+    HFONT font = CreateFontObject("MS Sans Serif", 8, kFontWeightBold, BoldBy::Overstrike);
     HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(w.frameActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));

@@ -219,7 +219,7 @@ void MenuTracker::Track(HWND hwnd, bool byKeyboard) {
     State state;
     state.owner = hwnd;
     state.items = SystemMenu::Get().ItemsOf(hwnd);
-    state.font = CreateFontObject("MS Sans Serif", 8, kFontWeightBold);
+    state.font = CreateFontObject("MS Sans Serif", 8, kFontWeightBold, BoldBy::Overstrike);
     const FontFace& face = FaceOfFont(state.font);
     state.rowHeight = face.Metrics().height + 5;
     int widest = 0;

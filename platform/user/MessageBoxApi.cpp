@@ -37,7 +37,9 @@ BOOL MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     // Measured against the monitor it will be shown on, so a long text wraps within it.
     platform::ScreenRect monitor = platform::PointersMonitor();
-    std::shared_ptr<platform::FontFace> face = platform::FontResolver::Shared().ResolvePoints("MS Sans Serif", 8, platform::kFontWeightBold);
+    // Laid out in the face the dialog manager gives a dialog without a font of its own.
+    std::shared_ptr<platform::FontFace> face = platform::FontResolver::Shared().ResolvePoints(
+        "MS Sans Serif", 8, platform::kFontWeightBold, platform::BoldBy::Overstrike);
     platform::DialogTemplate dialog = MessageBoxLayout::Build(*face, text ? text : "", caption ? caption : "Error",
                                                               type, monitor.right - monitor.left);
     WORD icon = MessageBoxLayout::IconOf(type);

@@ -100,8 +100,8 @@ TEST(FontFaceTest, ExtentAddsAdvancesAndCountsAmpersands) {
 }
 
 TEST(FontFaceTest, BadFilesAreRefused) {
-    EXPECT_EQ(FontFace::Load("/nonexistent/font.ttf", 0, 11, false), nullptr);
-    EXPECT_EQ(FontFace::Load(RUVA_SOURCE_DIR "/CMakeLists.txt", 0, 11, false), nullptr);
+    EXPECT_EQ(FontFace::Load("/nonexistent/font.ttf", 0, 11, Emboldening::None), nullptr);
+    EXPECT_EQ(FontFace::Load(RUVA_SOURCE_DIR "/CMakeLists.txt", 0, 11, Emboldening::None), nullptr);
 }
 
 TEST(FontFaceTest, MissingFaceHasSaneMetricsAndNoInk) {

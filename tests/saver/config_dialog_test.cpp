@@ -8,6 +8,7 @@
 #include "resources/ids.h"
 #include "support/CaseName.h"
 #include "support/DialogScript.h"
+#include "user/WindowManager.h"
 
 namespace {
 
@@ -114,6 +115,63 @@ TEST(ConfigDialog, ShowsTheStoredSettings) {
     s.Key(200, VK_ESCAPE);
     RunConfiguration(s);
 }
+
+// Each label of the dialog, in the dialog's font, fits its box: as many lines as the template
+// meant, none wider than the box and all of them within its height.
+struct LabelCase {
+    const char* text;
+    int lines;
+};
+
+const LabelCase kLabels[] = {
+    {"Copyright (C) 2026 The Ruvadidav Project", 1},
+    {"e-mail: ruvadidav@example.org\n p-mail: PO Box 1, Example Town", 2},
+    {"&Clear after", 1},
+    {"velmoran draws.", 1},
+    {"(Zero for no clear, 1-9999 to clear.)", 1},
+    {"Time between spheres", 1},
+    {"ms (0-999)", 1},
+    {"Maximum size", 2},
+    {"Minimum size", 2},
+};
+
+class ConfigLabel : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(ConfigLabel, FitsItsBox) {
+    const LabelCase& c = GetParam();
+    Scenario s;
+    s.At(100, [&] {
+        HWND label = 0;
+        for (HWND child : platform::WindowManager::Get().Find(ConfigDialog())->children) {
+            char name[16];
+            GetClassName(child, name, sizeof name);
+            char text[128];
+            GetWindowText(child, text, sizeof text);
+            if (std::string(name) == "static" && std::string(text) == c.text) label = child;
+        }
+        ASSERT_NE(label, 0);
+        RECT box;
+        GetClientRect(label, &box);
+        HDC dc = GetDC(label);
+        HGDIOBJ old = SelectObject(dc, static_cast<HFONT>(SendMessage(label, WM_GETFONT, 0, 0)));
+        const int lineHeight = HIWORD(GetTextExtent(dc, "X", 1));
+        RECT text = box;
+        DrawText(dc, c.text, -1, &text, DT_CALCRECT | DT_WORDBREAK);
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        EXPECT_EQ(lineHeight, 13) << "the classic base units' line";
+        EXPECT_EQ(text.bottom - text.top, c.lines * lineHeight) << "lines";
+        EXPECT_LE(text.right - text.left, box.right) << "width";
+        EXPECT_LE(text.bottom - text.top, box.bottom) << "height";
+    });
+    s.Key(200, VK_ESCAPE);
+    RunConfiguration(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Look, ConfigLabel, ::testing::ValuesIn(kLabels),
+                         [](const ::testing::TestParamInfo<LabelCase>& info) {
+                             return testname::Words(info.param.text);
+                         });
 
 TEST(ConfigDialog, OkWritesAllSixKeysEvenUnchanged) {
     Scenario s;
