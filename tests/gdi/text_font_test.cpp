@@ -90,6 +90,26 @@ TEST(FontFaceTest, EightPointDialogFontMetrics) {
     EXPECT_EQ(units.baseY, 13);
 }
 
+// The overstruck bold is the regular face with the regular advances, so the dialog base
+// units stay those of the regular face; the family's own bold is wider.
+TEST(FontFaceTest, OverstruckBoldKeepsTheRegularWidths) {
+    FontResolver resolver;
+    auto regular = resolver.ResolvePoints("MS Sans Serif", 8);
+    auto overstruck = resolver.ResolvePoints("MS Sans Serif", 8, kFontWeightBold, BoldBy::Overstrike);
+    auto own = resolver.ResolvePoints("MS Sans Serif", 8, kFontWeightBold);
+    EXPECT_EQ(overstruck->Embolden(), Emboldening::Overstrike);
+    EXPECT_EQ(overstruck->Style(), "Regular");
+    EXPECT_EQ(regular->Embolden(), Emboldening::None);
+    EXPECT_NE(overstruck, own);
+    for (int b = 0x20; b < 0x7F; ++b)
+        EXPECT_EQ(overstruck->Advance(static_cast<uint8_t>(b)), regular->Advance(static_cast<uint8_t>(b))) << b;
+    EXPECT_EQ(DialogBaseUnits(*overstruck).baseX, 6);
+    EXPECT_EQ(DialogBaseUnits(*overstruck).baseY, 13);
+    EXPECT_GT(TextExtent(*own, "velmoran draws.").width, TextExtent(*overstruck, "velmoran draws.").width);
+    // A normal weight asks for nothing to overstrike.
+    EXPECT_EQ(resolver.ResolvePoints("MS Sans Serif", 8, kFontWeightNormal, BoldBy::Overstrike), regular);
+}
+
 TEST(FontFaceTest, ExtentAddsAdvancesAndCountsAmpersands) {
     auto face = FontResolver().ResolvePoints("Arial", 8);
     const TextSize ok = TextExtent(*face, "OK");

@@ -2,6 +2,8 @@
 // caption and system-menu box. The pictures are written next to the build for a look.
 #include <gtest/gtest.h>
 
+#include "gdi/FontObjects.h"
+#include "gdi/FontResolver.h"
 #include "user/WindowManager.h"
 #include "user/dialog_fixture.h"
 
@@ -43,6 +45,76 @@ TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
         EXPECT_EQ(s.ScreenPixel(r.left + 23, r.top + 12), 0x000000u) << "the line right of the box";
         EXPECT_EQ(s.ScreenPixel(r.left + 7, r.bottom - 7), 0xC0C0C0u) << "the grey client area";
         EXPECT_TRUE(s.SavePng(PngPath("dialog_look.png")));
+        EndDialog(Dialog("Look"), 0);
+    });
+    RunTaskWith(s, [] { RunDialog(1); });
+}
+
+// The widths of the runs of black pixels along one row of the screen, left to right.
+std::vector<int> BlackRuns(const Scenario& s, int y, int left, int right) {
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = left; x <= right; ++x) {
+        if (x < right && s.ScreenPixel(x, y) == 0) {
+            ++run;
+        } else if (run) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+// The black pixels of the screen inside a rectangle.
+int Ink(const Scenario& s, const RECT& r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += s.ScreenPixel(x, y) == 0;
+    return n;
+}
+
+// Draws text on the desktop at (0, 400) in the template's face at its normal weight, and
+// gives the rectangle it took.
+RECT DrawRegular(const char* text) {
+    HDC dc = GetDC(0);
+    RECT area{0, 400, 200, 430};
+    FillRect(dc, &area, static_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    HFONT font = platform::CreateFontObject("MS Sans Serif", 8, platform::kFontWeightNormal);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, text, -1, &area, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(0, dc);
+    return area;
+}
+
+// The dialog manager makes a template's font bold: the stems of "l" are two pixels wide
+// where the regular face draws one, and a label has more ink than in the regular face.
+TEST(DialogLook, TemplateTextIsBold) {
+    Templates().clear();
+    testbody::Handle() = nullptr;
+    Templates()[1] = Template({{"static", 0xFFFF, u"l l l", WS_GROUP, 8, 4, 40, 8},
+                               {"static", 0xFFFF, u"Password:", WS_GROUP, 8, 20, 40, 8}},
+                              WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, u"Look", 120, 40);
+    Scenario s(Small());
+    s.At(100, [&] {
+        std::vector<HWND> labels;
+        for (HWND child : platform::WindowManager::Get().Find(Dialog("Look"))->children) labels.push_back(child);
+        ASSERT_EQ(labels.size(), 2u);
+        RECT stems, word;
+        GetWindowRect(labels[0], &stems);
+        GetWindowRect(labels[1], &word);
+        const int row = stems.top + 5;  // through the stems, above the x-height's top
+        EXPECT_EQ(BlackRuns(s, row, stems.left, stems.right), (std::vector<int>{2, 2, 2})) << "bold stems";
+        const int shown = Ink(s, word);
+
+        const RECT regular = DrawRegular("l l l");
+        EXPECT_EQ(BlackRuns(s, regular.top + 5, regular.left, regular.right), (std::vector<int>{1, 1, 1}))
+            << "the regular face's stems";
+        const int regularInk = Ink(s, DrawRegular("Password:"));
+        EXPECT_GT(shown, regularInk * 5 / 4) << "a bold label has a quarter more ink at least";
+        EXPECT_TRUE(s.SavePng(PngPath("dialog_bold.png")));
         EndDialog(Dialog("Look"), 0);
     });
     RunTaskWith(s, [] { RunDialog(1); });
