@@ -1,11 +1,12 @@
 // Bold by overstriking: each glyph printed again one pixel to the right, except where that
 // would touch another glyph, close a gap inside the letter or leave the line's cell.
+#include "gdi/Overstrike.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "gdi/Overstrike.h"
 #include "support/CaseName.h"
 
 namespace platform {
@@ -54,19 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         OverstrikeCase{"a gap inside stays", {{"###", "#.#", "#.#"}}, {1}, 0, 5, {".####", ".#.##", ".#.##"}},
         // The right stem's second print would touch the next glyph's ink: left out, so a
         // column stays empty between them; the next glyph's own stem doubles.
-        OverstrikeCase{"letters stay apart",
-                       {{"#", "#"}, {"#", "#"}},
-                       {0, 2},
-                       0,
-                       5,
-                       {"#.##.", "#.##."}},
+        OverstrikeCase{"letters stay apart", {{"#", "#"}, {"#", "#"}}, {0, 2}, 0, 5, {"#.##.", "#.##."}},
         // Only the rows that would touch are left out.
-        OverstrikeCase{"only touching rows",
-                       {{"#", "#", "#"}, {"#", ".", "."}},
-                       {0, 2},
-                       0,
-                       4,
-                       {"#.##", "#...", "##.."}},
+        OverstrikeCase{
+            "only touching rows", {{"#", "#", "#"}, {"#", ".", "."}}, {0, 2}, 0, 4, {"#.##", "#...", "##.."}},
         // A diagonal neighbour counts as touching.
         OverstrikeCase{"diagonals touch", {{"#"}, {".", "#"}}, {0, 2}, 0, 4, {"#...", "..##"}},
         // Nothing of the second print leaves the line's cell.
