@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "drivers/SignalWatch.h"
 #include "drivers/headless/HeadlessDriver.h"
 #include "framework/Frame.h"
 #include "module_image.h"
@@ -28,6 +29,9 @@ int RunHeadless(const std::string& tail) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a SIGTERM while the display is being set up (which takes a while) must
+    // end the session the clean way too, not kill the process before its handlers are in.
+    platform::SignalWatch::Install();
 #ifdef RUVA_HAVE_SDL
     // A screen-saver host's words (-root, -window-id ID) are for the driver, not the saver.
     platform::SdlOptions sdlOptions;

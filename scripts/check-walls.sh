@@ -41,13 +41,13 @@ fi
 # Each display technology stays in its driver's folder. SDL: only platform/drivers/sdl/.
 # Xlib: only platform/drivers/x11/; the SDL driver reaches X11 through that driver's
 # headers alone (SDL hands its X window to the X11 presenter), except its check tool,
-# which plays a screen-saver host with a plain X window. Every other source folder is
-# searched.
+# which plays a screen-saver host with a plain X window, and the end-to-end tests' input
+# flood (tests/e2e/tools), which speaks XTest. Every other source folder is searched.
 others=$(ls -d */ | grep -vxE 'build.*/' | tr -d /)
 if found "$include"'SDL' $others | grep -v '^platform/drivers/sdl/'; then
     echo "SDL included outside the SDL driver"; bad=1
 fi
-if found "$include"'X11/' $others | grep -vE '^platform/drivers/(x11/|sdl/tools/)'; then
+if found "$include"'X11/' $others | grep -vE '^(platform/drivers/(x11/|sdl/tools/)|tests/e2e/tools/)'; then
     echo "Xlib included outside the X11 driver"; bad=1
 fi
 # The platform's core knows the driver interface, not the drivers behind it.

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation2
           libpng-dev libgtest-dev libbenchmark-dev binutils-mingw-w64-x86-64 libcairo2-dev libpixman-1-dev
-          libxinerama-dev xvfb xserver-xephyr xdotool x11-utils libxml2-utils clang libclang-rt-14-dev clang-format
+          libxinerama-dev xvfb xserver-xephyr xdotool x11-utils libxtst-dev libxml2-utils clang libclang-rt-14-dev clang-format
           weston libegl-mesa0 libgl1-mesa-dri openbox wmctrl)
 missing=()
 for p in "${packages[@]}"; do

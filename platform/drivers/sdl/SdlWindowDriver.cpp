@@ -18,6 +18,7 @@
 #include "drivers/sdl/KeyMap.h"
 #include "drivers/sdl/TypedText.h"
 #include "drivers/x11/DesktopCapture.h"
+#include "drivers/x11/XInputThrottle.h"
 #include "drivers/x11/XScreenShape.h"
 
 namespace platform {
@@ -48,6 +49,7 @@ SdlWindowDriver::SdlWindowDriver() = default;
 
 SdlWindowDriver::~SdlWindowDriver() {
     StopSignalBridge();
+    SDL_SetEventFilter(nullptr, nullptr);
     CloseOutputs();
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -66,11 +68,14 @@ void SdlWindowDriver::Start(DisplayMode mode) {
     // password first), not the end of the session that SDL would make of it.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     StartSignalBridge();
+    // Before any window: the filter counts every input event that enters SDL's queue.
+    SDL_SetEventFilter(FilterInput, this);
     if (mode == DisplayMode::Saver)
         StartSaver();
     else
         StartDesktop();
     if (!window_) return;
+    ThrottleInput();
     SDL_StartTextInput();
 }
 
@@ -94,6 +99,8 @@ void SdlWindowDriver::StartSaver() {
     SDL_ShowCursor(SDL_DISABLE);
     if (x11_) {
         AttachDirect();
+        // A flood may come while we wait for the focus below.
+        ThrottleInput();
         Grab();
     }
     // The window's first exposure, from its mapping, asks for nothing: the platform presents
@@ -215,12 +222,17 @@ uint64_t SdlWindowDriver::NowMs() { return SDL_GetTicks64(); }
 int64_t SdlWindowDriver::CalendarTime() { return static_cast<int64_t>(std::time(nullptr)); }
 
 bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
+    ThrottleInput();
     for (;;) {
+        // A signal goes ahead of whatever input waits: the session ends now, not after a
+        // backlog that may take long to work through.
+        if (SignalWatch::Raised()) Push(InputEvent::EndSession, NowMs());
         if (!pending_.empty()) {
             event = pending_.front();
             pending_.pop_front();
             return true;
         }
+        if (TakeBatch()) continue;
         SDL_Event e;
         int got = 0;
         if (deadlineMs == kNoDeadline) {
@@ -235,10 +247,63 @@ bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
             if (now >= deadlineMs) return false;
             got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(deadlineMs - now, INT_MAX)));
         }
-        if (!got) continue;
-        Translate(e);
-        while (SDL_PollEvent(&e)) Translate(e);
+        if (got) Take(e);
     }
+}
+
+namespace {
+
+// Input that may be dropped under a flood; SDL_QUIT, window and display events never are.
+bool IsInput(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return true;
+    default: return false;
+    }
+}
+
+// Input in SDL's queue beyond which more is dropped as it comes. SDL's own bound (65535) is
+// far too late: the program would need seconds to work through that, and once SDL's queue
+// is full it drops what the user types after the flood.
+constexpr int kQueuedInputLimit = 512;
+
+}  // namespace
+
+void SdlWindowDriver::ThrottleInput() {
+    if (throttled_ || !window_) return;
+    throttled_ = true;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+        XInputThrottle::Install(info.info.x11.display);
+}
+
+int SdlWindowDriver::FilterInput(void* self, SDL_Event* e) {
+    if (!IsInput(*e)) return 1;
+    auto* driver = static_cast<SdlWindowDriver*>(self);
+    if (driver->queuedInput_ >= kQueuedInputLimit) return 0;
+    ++driver->queuedInput_;
+    return 1;
+}
+
+bool SdlWindowDriver::TakeBatch() {
+    // One bounded batch a turn, so that the program answers (and hears a signal) between
+    // batches however much input waits.
+    constexpr int kBatch = 128;
+    SDL_PumpEvents();
+    SDL_Event batch[kBatch];
+    int n = SDL_PeepEvents(batch, kBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < n; ++i) Take(batch[i]);
+    return n > 0;
+}
+
+void SdlWindowDriver::Take(const SDL_Event& e) {
+    if (IsInput(e)) --queuedInput_;
+    Translate(e);
 }
 
 void SdlWindowDriver::Push(InputEvent::Kind kind, uint64_t timeMs) {
@@ -249,7 +314,11 @@ void SdlWindowDriver::Push(InputEvent::Kind kind, uint64_t timeMs) {
     InputEvent event;
     event.kind = kind;
     event.timeMs = timeMs;
-    pending_.push_back(event);
+    // The end of the session goes ahead of the input that waits.
+    if (kind == InputEvent::EndSession)
+        pending_.push_front(event);
+    else
+        pending_.push_back(event);
 }
 
 void SdlWindowDriver::PushPointer(InputEvent::Kind kind, uint64_t timeMs, int x, int y, int button, uint32_t windowId) {

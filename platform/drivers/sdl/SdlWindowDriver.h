@@ -4,6 +4,7 @@
 // textures, and nothing is grabbed nor read from the desktop: those are X11's alone.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <thread>
@@ -48,6 +49,10 @@ private:
     void Grab();
     void RetakeFocus();
     void AttachDirect();
+    void ThrottleInput();
+    bool TakeBatch();
+    void Take(const SDL_Event& e);
+    static int FilterInput(void* self, SDL_Event* e);
     void Fail(const char* what);
     void Translate(const SDL_Event& e);
     void Push(InputEvent::Kind kind, uint64_t timeMs);
@@ -66,6 +71,8 @@ private:
     bool ended_ = false;  // EndSession was queued
     bool presented_ = false;
     bool keyAwaitingText_ = false;  // a key went down; the text it types may follow
+    bool throttled_ = false;  // the X11 input throttle was tried
+    std::atomic<int> queuedInput_ = 0;  // input events in SDL's queue, counted by FilterInput
     XDirectPresenter direct_;  // the saver's way to the screen under X11
     bool x11_ = false, wayland_ = false;  // SDL's video driver
     // Under Wayland: a texture for each window, and the saver's windows after window_, one
