@@ -55,8 +55,13 @@ int main(int argc, char** argv) {
     if (sdlOptions.embedded && tail.empty()) tail = "/s";
     // Asked for by name, the driver is tried even where no display seems to be, and says
     // itself why it cannot start.
-    if (driverName.empty() && !sdlOptions.embedded && !platform::DisplayAvailable()) {
-        std::fputs(kNoDisplay, stderr);
+    std::string why;
+    if (driverName.empty() && !sdlOptions.embedded && !platform::DisplayAvailable(&why)) {
+        // A display that is named but does not open is the user's to mend: say why.
+        if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+            std::fprintf(stderr, "ruvadidav: cannot open the display: %s\n", why.c_str());
+        else
+            std::fputs(kNoDisplay, stderr);
         return 1;
     }
     std::unique_ptr<platform::Driver> driver = platform::MakeSdlDriver(sdlOptions);

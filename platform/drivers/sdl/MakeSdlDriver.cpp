@@ -7,12 +7,27 @@
 #include "drivers/sdl/SdlSound.h"
 #include "drivers/sdl/SdlWindowDriver.h"
 #include "drivers/x11/DesktopCapture.h"
+#include "drivers/x11/XConnectionProbe.h"
 #include "drivers/x11/XEmbedDriver.h"
 #include "drivers/x11/XErrorTrap.h"
 
 namespace platform {
 
 namespace {
+
+bool TryVideo(const char* asked) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Without a display SDL falls back to drawing off the screen, where nobody would see
+    // the saver nor could end it; only a user who names such a driver gets it.
+    const char* name = SDL_GetCurrentVideoDriver();
+    bool invisible = name && (SDL_strcmp(name, "offscreen") == 0 || SDL_strcmp(name, "dummy") == 0);
+    if (invisible && !(asked && SDL_strcasecmp(asked, name) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display (DISPLAY and WAYLAND_DISPLAY name none that opens)");
+        return false;
+    }
+    return true;
+}
 
 bool StartVideo() {
     // Our own handlers turn SIGTERM and SIGINT into the end of the session (SignalWatch);
@@ -25,17 +40,20 @@ bool StartVideo() {
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    // Without a display SDL falls back to drawing off the screen, where nobody would see
-    // the saver nor could end it; only a user who names such a driver gets it.
-    const char* name = SDL_GetCurrentVideoDriver();
-    bool invisible = name && (SDL_strcmp(name, "offscreen") == 0 || SDL_strcmp(name, "dummy") == 0);
-    if (invisible && !(asked && SDL_strcasecmp(asked, name) == 0)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetError("no display (DISPLAY and WAYLAND_DISPLAY name none that opens)");
-        return false;
+    if (TryVideo(asked)) return true;
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!x || !*x || (wayland && *wayland)) return false;
+    // SDL says only that the X display did not open: say why. A server that is there but
+    // refused us, or would not take us, may be busy for a moment (it has all the clients it
+    // takes): once more, after a pause.
+    XConnectionProbe::Result result = XConnectionProbe::Probe(x);
+    if (result == XConnectionProbe::Result::Reached || result == XConnectionProbe::Result::Refused) {
+        SDL_Delay(1000);
+        if (TryVideo(asked)) return true;
     }
-    return true;
+    SDL_SetError("%s", XConnectionProbe::Why(x).c_str());
+    return false;
 }
 
 }  // namespace
@@ -55,9 +73,12 @@ std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options) {
 
 Pixels CaptureDisplay(const ScreenRect& rect) { return DesktopCapture::ReadRoot(rect); }
 
-bool DisplayAvailable() {
+bool DisplayAvailable(std::string* why) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    if (!StartVideo()) return false;
+    if (!StartVideo()) {
+        if (why) *why = SDL_GetError();
+        return false;
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;
 }

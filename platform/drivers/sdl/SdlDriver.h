@@ -23,8 +23,8 @@ struct SdlOptions {
 // stderr, when the display cannot be opened or the host's window does not exist.
 std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options);
 
-// True when a display can be opened (SDL's video starts).
-bool DisplayAvailable();
+// True when a display can be opened (SDL's video starts); else why, when asked.
+bool DisplayAvailable(std::string* why = nullptr);
 
 // The display's picture inside rect, as the X server has it now (our own windows
 // included); empty without an X display. For screenshots in end-to-end checks.
