@@ -71,7 +71,7 @@ private:
     bool ended_ = false;  // EndSession was queued
     bool presented_ = false;
     bool keyAwaitingText_ = false;  // a key went down; the text it types may follow
-    bool throttled_ = false;  // the X11 input throttle was tried
+    bool throttled_ = false;        // the X11 input throttle was tried
     std::atomic<int> queuedInput_ = 0;  // input events in SDL's queue, counted by FilterInput
     XDirectPresenter direct_;  // the saver's way to the screen under X11
     bool x11_ = false, wayland_ = false;  // SDL's video driver

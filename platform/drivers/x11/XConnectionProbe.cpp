@@ -50,13 +50,13 @@ XConnectionProbe::Result XConnectionProbe::Probe(const std::string& name) {
 
 std::string XConnectionProbe::Why(const std::string& name) {
     switch (Probe(name)) {
-    case Result::NoServer: return "no X server runs on display " + name;
-    case Result::Refused: return "the X server on display " + name + " refused the connection";
-    case Result::Reached:
-        return "the X server on display " + name +
-               " would not take us (not authorized, or it has all the clients it takes)";
-    case Result::Remote: return "the X server at " + name + " could not be reached";
-    case Result::Malformed: return "DISPLAY=" + name + " names no display";
+        case Result::NoServer: return "no X server runs on display " + name;
+        case Result::Refused: return "the X server on display " + name + " refused the connection";
+        case Result::Reached:
+            return "the X server on display " + name +
+                   " would not take us (not authorized, or it has all the clients it takes)";
+        case Result::Remote: return "the X server at " + name + " could not be reached";
+        case Result::Malformed: return "DISPLAY=" + name + " names no display";
     }
     return "the display " + name + " did not open";
 }
