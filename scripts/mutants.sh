@@ -93,6 +93,19 @@ platform/user/InputRouter.cpp | case InputEvent::FocusGained: Activation::Get().
 platform/user/Activation.cpp | if (!active_ && !appActive_) return; |  | a second loss says nothing more
 platform/drivers/sdl/KeyMap.cpp | return kVkUnassigned; | return 0; | every key has a code
 platform/task/RunTask.cpp | if (first \|\| !saver) driver.Start | if (true) driver.Start | a second saver leaves the display alone
+platform/gdi/CoveredRows.h | Fill(row, only.to + 1, x1, color); | Fill(row, only.to + 2, x1, color); | each held pixel gets its figure's colour
+platform/gdi/CoveredRows.h | if (to - from < 2) return; | if (to - from < 3) return; | a three-pixel piece fills its middle
+platform/gdi/CoveredRows.h | if (x0 >= only.from && x1 <= only.to) return; | if (x0 >= only.from) return; | a figure only partly behind decided pixels is still painted
+platform/gdi/CoveredRows.h | rows_[i].assign(1, only); | rows_[i].clear(); | a row that needs a list keeps its decided run
+platform/gdi/CoveredRows.cpp | merged = {std::min(merged.from, r.from), std::max(merged.to, r.to)}; | merged = {merged.from, std::max(merged.to, r.to)}; | decided runs merge without losing pixels
+platform/gdi/CoveredRows.cpp | decided.insert(decided.begin() + static_cast<long>(first), merged); | decided.push_back(merged); | decided runs stay sorted
+platform/gdi/FigurePainter.cpp | for (size_t i = figures.size(); i-- > 0;) { | for (size_t i = 0; i < figures.size(); ++i) { | the last figure drawn wins
+platform/gdi/FigurePainter.cpp | if (lower != upper && lower >= area.top | if (lower != upper && lower > area.top | mirrored lower rows are painted at the clip's top
+platform/gdi/RasterEllipseRows.h | (reach + 2) > limit) return reach; | (reach + 2) >= limit) return reach; | stepped row widths match the exact rule
+platform/gdi/DcTable.cpp | if (figures_.HeldBy(handle)) figures_.Flush(); |  | ReleaseDC paints what its context held
+platform/gdi/Overstrike.cpp | const bool keepsShape = !InkOf(glyphs[i], x + 2, y); | const bool keepsShape = true; | gaps inside a letter stay open in bold text
+platform/gdi/Overstrike.cpp | for (int dy = -1; dy <= 1; ++dy) | for (int dy = 0; dy <= 0; ++dy) | a diagonal neighbour counts as touching in bold text
+platform/gdi/FontResolver.cpp | if (weight < kFontWeightBold) bold = BoldBy::OwnFace; |  | a normal weight asks for nothing to overstrike
 EOF
 
 # Splits a row at the "|" that are not escaped; sets file, text, replacement and rule.
