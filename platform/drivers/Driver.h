@@ -52,6 +52,8 @@ public:
     // that shows the whole screen.
     virtual std::vector<ScreenRect> Monitors() { return {}; }
     // The screen's picture before the program drew anything (the desktop); empty when unknown.
+    // Asked again only when the platform gave its copy to a window over the whole screen and
+    // needs the desktop back (the window went); a driver that kept none answers empty.
     virtual Pixels InitialPicture() = 0;
 
     // Milliseconds of the driver's clock, from an arbitrary start. It is 64-bit so that it
@@ -65,6 +67,12 @@ public:
 
     // The composed screen changed inside rect; the driver shows it.
     virtual void Present(const Pixels& screen, const ScreenRect& rect) = 0;
+    // The screen inside rect became one XRGB colour; the driver shows it as a fill, without
+    // the pixels. False when it cannot: then the caller presents the pixels instead.
+    virtual bool Fill(const ScreenRect& rect, uint32_t colour) {
+        (void)rect, (void)colour;
+        return false;
+    }
 
     // Where the cursor is when the task starts, asked once after Start.
     virtual void InitialCursorPos(int& x, int& y) { x = 0, y = 0; }

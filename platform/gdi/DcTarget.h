@@ -26,6 +26,9 @@ public:
     // Drawing changed area (surface coordinates, inside the clip's bounds); the owner
     // tells whoever shows the surface.
     virtual void Touched(const ScreenRect& area) = 0;
+    // Drawing made area (as for Touched) one colour: a fill that no clip cut up. The
+    // owner may show it as a fill; by default it is a change like any other.
+    virtual void Filled(const ScreenRect& area, uint32_t colour) { (void)colour, Touched(area); }
 };
 
 }  // namespace platform

@@ -27,4 +27,9 @@ void DeviceContext::Touched(const Target& target, const ScreenRect& area) const 
     if (!r.empty() && target_) target_->Touched(r);
 }
 
+void DeviceContext::Filled(const Target& target, const ScreenRect& area, uint32_t colour) const {
+    ScreenRect r = IntersectRects(area, target.bounds);
+    if (!r.empty() && target_) target_->Filled(r, colour);
+}
+
 }  // namespace platform

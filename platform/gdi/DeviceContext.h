@@ -33,6 +33,8 @@ public:
     raster::IntPoint ToSurface(const Target& target, int x, int y) const;
     // The surface area (surface coordinates) that a drawing call may have changed.
     void Touched(const Target& target, const ScreenRect& area) const;
+    // area was filled with colour, all of it inside the target's one clip rectangle.
+    void Filled(const Target& target, const ScreenRect& area, uint32_t colour) const;
 
     HGDIOBJ pen = 0, brush = 0, font = 0;
     COLORREF textColor = RGB(0, 0, 0);

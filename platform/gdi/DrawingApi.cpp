@@ -57,7 +57,11 @@ ScreenRect WithoutPen(const ScreenRect& box) { return {box.left, box.top, box.ri
 
 void Fill(Drawing& d, const ScreenRect& box, uint32_t color) {
     for (const ScreenRect& clip : *d.target.clip) raster::FillRect(*d.target.surface, box, color, clip);
-    d.dc->Touched(d.target, box);
+    // Inside one clip rectangle the changed area is all of one colour (the saver's clear).
+    if (d.target.clip->size() == 1)
+        d.dc->Filled(d.target, box, color);
+    else
+        d.dc->Touched(d.target, box);
 }
 
 void Frame(Drawing& d, const ScreenRect& box, uint32_t color) {

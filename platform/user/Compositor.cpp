@@ -23,9 +23,13 @@ bool Touches(const ScreenRect& a, const ScreenRect& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
+bool Overlaps(const ScreenRect& a, const ScreenRect& b) { return !Intersect(a, b).empty(); }
+
 ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
+
+ScreenRect Shifted(const ScreenRect& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
 Pixels Plain(int width, int height) {
     Pixels p;
@@ -41,9 +45,16 @@ void CopyOverlap(const Pixels& from, Pixels& to) {
     raster::Blit(to, 0, 0, from, {0, 0, from.width, from.height}, {0, 0, to.width, to.height});
 }
 
+bool Shows(WindowManager& wm, HWND hwnd) {
+    Window* w = wm.Find(hwnd);
+    return w && (w->style & WS_VISIBLE) && w->surface;
+}
+
 // More pending areas than this are merged into one: composing a little too much is
 // cheaper than keeping a long list.
 constexpr size_t kMaxDirty = 16;
+// Fills remembered at once; the saver's clear is one.
+constexpr size_t kMaxSolids = 4;
 
 }  // namespace
 
@@ -53,26 +64,59 @@ void Compositor::Start(Driver& driver) {
     driver_ = &driver;
     int width = 0, height = 0;
     driver.ScreenSize(width, height);
-    desktop_ = Plain(std::max(width, 0), std::max(height, 0));
-    CopyOverlap(driver.InitialPicture(), desktop_);
-    screen_ = desktop_;
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    desktop_ = DesktopFromDriver();
+    desktopTaken_ = false;
+    screen_ = {};
     dirty_.clear();
+    solids_.clear();
     DirtyAll();  // the driver shows the whole screen once
 }
 
 void Compositor::Resize(int width, int height) {
     FlushPendingDrawing();  // the desktop's figures go into the picture that is kept
-    Pixels desktop = Plain(std::max(width, 0), std::max(height, 0));
-    CopyOverlap(desktop_, desktop);
-    desktop_ = std::move(desktop);
-    screen_ = desktop_;
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    // A desktop that a window took stays with the driver until it is needed.
+    if ((width != width_ || height != height_) && !desktopTaken_) {
+        Pixels desktop = Plain(width, height);
+        CopyOverlap(desktop_, desktop);
+        desktop_ = std::move(desktop);
+    }
+    if (width != width_ || height != height_) {
+        width_ = width;
+        height_ = height;
+    }
+    screen_ = {};
     dirty_.clear();
+    solids_.clear();
     DirtyAll();
 }
 
+Pixels Compositor::DesktopFromDriver() {
+    // The driver's picture of the whole screen becomes the desktop as it is: a second
+    // whole-screen buffer for a moment would raise the peak of the memory.
+    Pixels initial = driver_ ? driver_->InitialPicture() : Pixels{};
+    if (initial.width == width_ && initial.height == height_ && initial.data.size() == static_cast<size_t>(width_) * height_)
+        return initial;
+    Pixels desktop = Plain(width_, height_);
+    CopyOverlap(initial, desktop);
+    return desktop;
+}
+
+Pixels& Compositor::Desktop() {
+    if (desktopTaken_) {
+        desktop_ = DesktopFromDriver();
+        desktopTaken_ = false;
+    }
+    return desktop_;
+}
+
 void Compositor::Dirty(const ScreenRect& rect) {
-    ScreenRect r = Intersect(rect, {0, 0, screen_.width, screen_.height});
+    ScreenRect r = Intersect(rect, {0, 0, width_, height_});
     if (r.empty()) return;
+    std::erase_if(solids_, [&r](const Solid& s) { return Overlaps(s.rect, r); });
     // Most drawing lands inside an area already pending (the discs of one sphere): that
     // check comes first and costs one comparison per pending area.
     for (const ScreenRect& d : dirty_)
@@ -96,30 +140,72 @@ void Compositor::Dirty(const ScreenRect& rect) {
     }
 }
 
-void Compositor::Compose(const ScreenRect& rect) {
+void Compositor::Filled(HWND hwnd, const ScreenRect& rect, uint32_t colour) {
+    Dirty(rect);
+    ScreenRect r = Intersect(rect, {0, 0, width_, height_});
+    if (r.empty()) return;
+    if (solids_.size() == kMaxSolids) solids_.erase(solids_.begin());
+    solids_.push_back({hwnd, r, colour});
+}
+
+bool Compositor::AnyWindowShows() const {
+    WindowManager& wm = WindowManager::Get();
+    for (HWND top : wm.TopLevels())
+        if (Shows(wm, top)) return true;
+    return false;
+}
+
+HWND Compositor::SoleWindowOver(const ScreenRect& rect) const {
+    WindowManager& wm = WindowManager::Get();
+    for (HWND top : wm.TopLevels()) {
+        if (!Shows(wm, top)) continue;
+        ScreenRect at = wm.WindowRectOnScreen(top);
+        if (Overlaps(at, rect)) return Contains(at, rect) ? top : 0;
+    }
+    return 0;
+}
+
+const Pixels* Compositor::SoleSource(const ScreenRect& rect) {
+    WindowManager& wm = WindowManager::Get();
+    if (HWND top = SoleWindowOver(rect)) {
+        // Usable as it is when its surface is laid out as the screen.
+        ScreenRect at = wm.WindowRectOnScreen(top);
+        const Pixels* surface = wm.Find(top)->surface.get();
+        bool asScreen = at.left == 0 && at.top == 0 && surface->width == width_ && surface->height == height_ &&
+                        surface->data.size() == static_cast<size_t>(width_) * height_;
+        return asScreen ? surface : nullptr;
+    }
+    for (HWND top : wm.TopLevels())
+        if (Shows(wm, top) && Overlaps(wm.WindowRectOnScreen(top), rect)) return nullptr;
+    return &Desktop();
+}
+
+bool Compositor::PresentAsFill(const ScreenRect& rect) {
+    for (const Solid& s : solids_)
+        if (Contains(s.rect, rect) && s.window == SoleWindowOver(rect)) return driver_->Fill(rect, s.colour);
+    return false;
+}
+
+void Compositor::ComposeInto(Pixels& to, int dx, int dy, const ScreenRect& rect) {
     WindowManager& wm = WindowManager::Get();
     const std::vector<HWND>& tops = wm.TopLevels();
-    auto shows = [&wm](HWND hwnd) {
-        Window* w = wm.Find(hwnd);
-        return w && (w->style & WS_VISIBLE) && w->surface;
-    };
     // The topmost window that covers the whole area hides everything under it, the
     // desktop included: start there.
     size_t lowest = tops.size();
     for (size_t i = 0; i < tops.size(); ++i) {
-        if (shows(tops[i]) && Contains(wm.WindowRectOnScreen(tops[i]), rect)) {
+        if (Shows(wm, tops[i]) && Contains(wm.WindowRectOnScreen(tops[i]), rect)) {
             lowest = i;
             break;
         }
     }
-    if (lowest == tops.size()) raster::Blit(screen_, rect.left, rect.top, desktop_, rect, rect);
+    if (lowest == tops.size()) raster::Blit(to, rect.left + dx, rect.top + dy, Desktop(), rect, Shifted(rect, dx, dy));
     for (size_t i = std::min(lowest + 1, tops.size()); i-- > 0;) {
-        if (!shows(tops[i])) continue;
+        if (!Shows(wm, tops[i])) continue;
         ScreenRect at = wm.WindowRectOnScreen(tops[i]);
         ScreenRect area = Intersect(at, rect);
         if (area.empty()) continue;
         ScreenRect source{area.left - at.left, area.top - at.top, area.right - at.left, area.bottom - at.top};
-        raster::Blit(screen_, area.left, area.top, *wm.Find(tops[i])->surface, source, area);
+        raster::Blit(to, area.left + dx, area.top + dy, *wm.Find(tops[i])->surface, source, Shifted(area, dx, dy));
     }
 }
 
@@ -127,21 +213,43 @@ void Compositor::PresentDirty() {
     FlushPendingDrawing();
     std::vector<ScreenRect> pending;
     pending.swap(dirty_);
+    bool composed = false;
     for (const ScreenRect& r : pending) {
-        Compose(r);
-        if (driver_) driver_->Present(screen_, r);
+        if (!driver_) continue;
+        if (PresentAsFill(r)) continue;
+        if (const Pixels* source = SoleSource(r)) {
+            driver_->Present(*source, r);
+            continue;
+        }
+        if (screen_.width != width_ || screen_.height != height_) screen_ = Plain(width_, height_);
+        ComposeInto(screen_, 0, 0, r);
+        driver_->Present(screen_, r);
+        composed = true;
     }
+    solids_.clear();
+    // Once one source shows the whole screen again (the dialog over the saver is gone),
+    // nothing needs the composed screen until windows overlap again.
+    if (!composed && !screen_.data.empty() && SoleSource({0, 0, width_, height_})) screen_ = {};
 }
 
 Pixels Compositor::Capture(const ScreenRect& rect) {
     FlushPendingDrawing();
-    std::vector<ScreenRect> pending = dirty_;
-    for (const ScreenRect& r : pending) Compose(r);
     Pixels out = Plain(std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0));
-    ScreenRect source = Intersect(rect, {0, 0, screen_.width, screen_.height});
-    if (!source.empty())
-        raster::Blit(out, source.left - rect.left, source.top - rect.top, screen_, source, {0, 0, out.width, out.height});
+    ScreenRect source = Intersect(rect, {0, 0, width_, height_});
+    if (!source.empty()) ComposeInto(out, -rect.left, -rect.top, source);
     return out;
+}
+
+Pixels Compositor::TakeUnder(const ScreenRect& rect) {
+    FlushPendingDrawing();  // the desktop's figures belong in the picture handed over
+    bool whole = rect.left == 0 && rect.top == 0 && rect.right == width_ && rect.bottom == height_;
+    if (!whole || desktopTaken_ || AnyWindowShows() || desktop_.data.size() != static_cast<size_t>(width_) * height_)
+        return Capture(rect);
+    // With no window showing, the screen under the new window is the desktop itself.
+    Pixels picture = std::move(desktop_);
+    desktop_ = {};
+    desktopTaken_ = true;
+    return picture;
 }
 
 }  // namespace platform

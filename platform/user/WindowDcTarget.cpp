@@ -19,8 +19,7 @@ void WindowDcTarget::RefreshClip() {
     Window* w = wm.Find(hwnd_);
     if (!w) return;
     if (wm.IsDesktop(hwnd_)) {
-        Pixels& desktop = Compositor::Get().Desktop();
-        clip_.push_back({0, 0, desktop.width, desktop.height});
+        clip_.push_back({0, 0, Compositor::Get().Width(), Compositor::Get().Height()});
     } else {
         ScreenRect area = wholeWindow_ ? wm.WindowRectOnScreen(hwnd_) : wm.ClientRectOnScreen(hwnd_);
         clip_.push_back(area);
@@ -88,6 +87,13 @@ bool WindowDcTarget::Resolve(View& view) {
 
 void WindowDcTarget::Touched(const ScreenRect& area) {
     Compositor::Get().Dirty({area.left + screenX_, area.top + screenY_, area.right + screenX_, area.bottom + screenY_});
+}
+
+void WindowDcTarget::Filled(const ScreenRect& area, uint32_t colour) {
+    WindowManager& wm = WindowManager::Get();
+    if (wm.IsDesktop(hwnd_) || !wm.Find(hwnd_)) return Touched(area);
+    Compositor::Get().Filled(wm.TopLevelOf(hwnd_), {area.left + screenX_, area.top + screenY_, area.right + screenX_, area.bottom + screenY_},
+                             colour);
 }
 
 }  // namespace platform

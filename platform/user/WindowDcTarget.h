@@ -21,6 +21,7 @@ public:
 
     bool Resolve(View& view) override;
     void Touched(const ScreenRect& area) override;
+    void Filled(const ScreenRect& area, uint32_t colour) override;
 
 private:
     void RefreshClip();

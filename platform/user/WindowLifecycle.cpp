@@ -27,7 +27,7 @@ Pixels SurfaceFor(HWND hwnd) {
     ScreenRect r = WindowManager::Get().WindowRectOnScreen(hwnd);
     r.right = std::min(r.right, r.left + Compositor::Get().Width());
     r.bottom = std::min(r.bottom, r.top + Compositor::Get().Height());
-    return Compositor::Get().Capture(r);
+    return Compositor::Get().TakeUnder(r);
 }
 
 void SendSizeAndMove(HWND hwnd) {

@@ -130,6 +130,15 @@ void HeadlessDriver::Present(const Pixels& screen, const ScreenRect& rect) {
                   screen_.data.begin() + static_cast<long>(y) * screen_.width + left);
 }
 
+bool HeadlessDriver::Fill(const ScreenRect& rect, uint32_t colour) {
+    int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
+    int right = std::min(rect.right, screen_.width), bottom = std::min(rect.bottom, screen_.height);
+    for (int y = top; y < bottom; ++y)
+        std::fill(screen_.data.begin() + static_cast<long>(y) * screen_.width + left,
+                  screen_.data.begin() + static_cast<long>(y) * screen_.width + right, colour);
+    return true;
+}
+
 void HeadlessDriver::InitialCursorPos(int& x, int& y) {
     x = cursorX_;
     y = cursorY_;

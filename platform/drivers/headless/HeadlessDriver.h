@@ -69,6 +69,7 @@ public:
     int64_t CalendarTime() override;
     bool WaitEvent(uint64_t deadlineMs, InputEvent& event) override;
     void Present(const Pixels& screen, const ScreenRect& rect) override;
+    bool Fill(const ScreenRect& rect, uint32_t colour) override;
     void InitialCursorPos(int& x, int& y) override;
     void SetCursorPos(int x, int y) override;
     void ShowCursor(bool visible) override { cursorVisible_ = visible; }

@@ -73,14 +73,13 @@ std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options) {
 
 Pixels CaptureDisplay(const ScreenRect& rect) { return DesktopCapture::ReadRoot(rect); }
 
+// The video stays started: the driver made next uses it, and starting SDL's video again
+// (a new connection to the display, its extensions asked anew) would cost the start-up
+// tens of milliseconds.
 bool DisplayAvailable(std::string* why) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    if (!StartVideo()) {
-        if (why) *why = SDL_GetError();
-        return false;
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    if (StartVideo()) return true;
+    if (why) *why = SDL_GetError();
+    return false;
 }
 
 }  // namespace platform

@@ -23,7 +23,8 @@ struct SdlOptions {
 // stderr, when the display cannot be opened or the host's window does not exist.
 std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options);
 
-// True when a display can be opened (SDL's video starts); else why, when asked.
+// True when a display can be opened (SDL's video starts, and stays started for
+// MakeSdlDriver); else why, when asked.
 bool DisplayAvailable(std::string* why = nullptr);
 
 // The display's picture inside rect, as the X server has it now (our own windows

@@ -510,6 +510,13 @@ void SdlWindowDriver::Present(const Pixels& screen, const ScreenRect& rect) {
     SDL_UpdateWindowSurfaceRects(window_, &target, 1);
 }
 
+bool SdlWindowDriver::Fill(const ScreenRect& rect, uint32_t colour) {
+    if (!window_ || !direct_.Attached()) return false;
+    presented_ = true;
+    direct_.Fill(rect, colour, width_, height_);
+    return true;
+}
+
 void SdlWindowDriver::InitialCursorPos(int& x, int& y) {
     int gx = 0, gy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "drivers/ScreenGeometry.h"
 #include "drivers/x11/XErrorTrap.h"
@@ -11,8 +12,20 @@
 
 namespace platform {
 
-XDirectPresenter::~XDirectPresenter() {
+namespace {
+
+// The staging segment: a large sphere's rectangle (402 x 402, 0.6 MB) or a dialog fits in
+// one put; the whole screen goes in bands, each waiting for the one before.
+constexpr size_t kSegmentBytes = 4u << 20;
+
+}  // namespace
+
+XDirectPresenter::~XDirectPresenter() { Detach(); }
+
+void XDirectPresenter::Detach() {
+    segment_.reset();
     if (gc_) XFreeGC(display_, gc_);
+    gc_ = nullptr;
 }
 
 bool XDirectPresenter::Attach(Display* display, Window window) {
@@ -25,29 +38,44 @@ bool XDirectPresenter::Attach(Display* display, Window window) {
     Visual* visual = attributes.visual;
     // SDL chooses a DirectColor visual where there is one (for gamma ramps) and gives it an
     // identity colour map: its pixels are ours as they are, as in SDL's own surface.
-    if ((visual->c_class != TrueColor && visual->c_class != DirectColor) || !XPixelFormat(visual->red_mask, visual->green_mask, visual->blue_mask).IsXrgb())
+    if ((visual->c_class != TrueColor && visual->c_class != DirectColor) ||
+        !XPixelFormat(visual->red_mask, visual->green_mask, visual->blue_mask).IsXrgb())
         return false;
     // The server must store this depth in 32 bits a pixel, as we do; else Xlib would convert
     // every pixel, and the window surface does that better.
-    int count = 0;
-    XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
-    bool fits = false;
-    for (int i = 0; i < count; ++i)
-        if (formats[i].depth == attributes.depth) fits = formats[i].bits_per_pixel == 32;
-    if (formats) XFree(formats);
-    if (!fits) return false;
+    if (!XShmSegment::ThirtyTwoBits(display, attributes.depth)) return false;
     display_ = display;
     window_ = window;
     visual_ = visual;
     depth_ = attributes.depth;
     gc_ = XCreateGC(display_, window_, 0, nullptr);
-    return gc_ != nullptr;
+    if (!gc_) return false;
+    segment_ = std::make_unique<XShmSegment>(display_, visual_, depth_, kSegmentBytes);
+    return true;
 }
 
 void XDirectPresenter::Put(const Pixels& screen, const ScreenRect& rect, int width, int height) {
     if (!gc_) return;
     ScreenRect r = ClipToScreen(rect, std::min(screen.width, width), std::min(screen.height, height));
     if (r.empty() || screen.data.size() < static_cast<size_t>(screen.width) * screen.height) return;
+    if (Shared()) return PutShared(screen, r);
+    PutThroughSocket(screen, r);
+}
+
+void XDirectPresenter::PutShared(const Pixels& screen, const ScreenRect& r) {
+    const int w = r.right - r.left;
+    const int rows = static_cast<int>(segment_->Bytes() / (static_cast<size_t>(w) * 4));
+    for (int top = r.top; top < r.bottom; top += rows) {
+        int h = std::min(rows, r.bottom - top);
+        uint32_t* to = segment_->Memory();
+        for (int y = 0; y < h; ++y)
+            std::memcpy(to + static_cast<size_t>(y) * w, &screen.data[static_cast<size_t>(top + y) * screen.width + r.left],
+                        static_cast<size_t>(w) * 4);
+        segment_->Put(window_, gc_, r.left, top, w, h);
+    }
+}
+
+void XDirectPresenter::PutThroughSocket(const Pixels& screen, const ScreenRect& r) {
     // An image header over the platform's pixels: Xlib reads them, never writes or frees.
     XImage image = {};
     image.width = screen.width;
@@ -66,9 +94,22 @@ void XDirectPresenter::Put(const Pixels& screen, const ScreenRect& rect, int wid
     image.blue_mask = visual_->blue_mask;
     if (!XInitImage(&image)) return;
     XPutImage(display_, window_, gc_, &image, r.left, r.top, r.left, r.top, r.right - r.left, r.bottom - r.top);
-    // A round trip keeps us from running ahead of a busy server, and the picture is on the
-    // screen when Present returns, as with the window surface.
+    // The image is read from our memory as it is written to the socket, so the screen may
+    // change as soon as XPutImage returns; the round trip keeps us from running ahead of a
+    // busy server (a flush alone leaves the last part of a large image in flight, which
+    // another client reading the screen then misses).
     XSync(display_, False);
+}
+
+void XDirectPresenter::Fill(const ScreenRect& rect, uint32_t colour, int width, int height) {
+    if (!gc_) return;
+    ScreenRect r = ClipToScreen(rect, width, height);
+    if (r.empty()) return;
+    // Attach took only visuals whose pixels are our XRGB pixels.
+    XSetForeground(display_, gc_, colour & 0xFFFFFF);
+    XFillRectangle(display_, window_, gc_, r.left, r.top, static_cast<unsigned>(r.right - r.left),
+                   static_cast<unsigned>(r.bottom - r.top));
+    XFlush(display_);
 }
 
 }  // namespace platform

@@ -35,6 +35,7 @@ XEmbedDriver::XEmbedDriver(Display* display, const EmbedTarget& target, std::uni
     : display_(display), options_(target), sound_(std::move(sound)) {}
 
 XEmbedDriver::~XEmbedDriver() {
+    direct_.Detach();
     if (image_) XDestroyImage(image_);
     if (gc_) XFreeGC(display_, gc_);
     XCloseDisplay(display_);
@@ -84,7 +85,7 @@ void XEmbedDriver::Start(DisplayMode) {
     if (!Attach()) return End(nullptr);
     gc_ = XCreateGC(display_, target_, 0, nullptr);
     initial_ = DesktopCapture::Read(display_, target_, {0, 0, width_, height_});
-    MakeImage();
+    if (!direct_.Attach(display_, target_)) MakeImage();
 }
 
 void XEmbedDriver::MakeImage() {
@@ -139,10 +140,16 @@ void XEmbedDriver::HandleXEvent(const XEvent& e) {
         if (e.xconfigure.width == width_ && e.xconfigure.height == height_) break;
         width_ = e.xconfigure.width;
         height_ = e.xconfigure.height;
-        MakeImage();
+        if (!direct_.Attached()) MakeImage();
         Push(InputEvent::ScreenChanged);
         break;
     case Expose:
+        // Without a copy of the picture, the platform composes the screen again; before
+        // the first present it has all of it to present anyway.
+        if (direct_.Attached()) {
+            if (presented_ && e.xexpose.count == 0) Push(InputEvent::ScreenChanged);
+            break;
+        }
         PutArea({e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width, e.xexpose.y + e.xexpose.height});
         break;
     case DestroyNotify:
@@ -191,6 +198,10 @@ void XEmbedDriver::PutArea(const ScreenRect& rect) {
 }
 
 void XEmbedDriver::Present(const Pixels& screen, const ScreenRect& rect) {
+    if (direct_.Attached()) {
+        presented_ = true;
+        return direct_.Put(screen, rect, width_, height_);
+    }
     if (!image_) return;
     ScreenRect r = ClipToScreen(rect, std::min(screen.width, width_), std::min(screen.height, height_));
     if (r.empty() || screen.data.size() < static_cast<size_t>(screen.width) * screen.height) return;
@@ -207,6 +218,13 @@ void XEmbedDriver::Present(const Pixels& screen, const ScreenRect& rect) {
         for (int x = r.left; x < r.right; ++x) XPutPixel(image_, x, y, format.Pack(screen.at(x, y)));
     }
     PutArea(r);
+}
+
+bool XEmbedDriver::Fill(const ScreenRect& rect, uint32_t colour) {
+    if (!direct_.Attached()) return false;
+    presented_ = true;
+    direct_.Fill(rect, colour, width_, height_);
+    return true;
 }
 
 void XEmbedDriver::InitialCursorPos(int& x, int& y) {

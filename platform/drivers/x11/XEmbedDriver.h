@@ -12,6 +12,7 @@
 
 #include "drivers/Driver.h"
 #include "drivers/SoundPlayer.h"
+#include "drivers/x11/XDirectPresenter.h"
 
 namespace platform {
 
@@ -42,6 +43,7 @@ public:
     int64_t CalendarTime() override;
     bool WaitEvent(uint64_t deadlineMs, InputEvent& event) override;
     void Present(const Pixels& screen, const ScreenRect& rect) override;
+    bool Fill(const ScreenRect& rect, uint32_t colour) override;
     void InitialCursorPos(int& x, int& y) override;
     void SetCursorPos(int x, int y) override;
     void ShowCursor(bool visible) override;
@@ -62,7 +64,12 @@ private:
     Visual* visual_ = nullptr;
     int depth_ = 0;
     GC gc_ = nullptr;
-    XImage* image_ = nullptr;  // our copy of the window's picture, in the visual's format
+    // Our way to the window when its pixels are ours (XRGB on 32 bits); it keeps no copy
+    // of the window's picture.
+    XDirectPresenter direct_;
+    bool presented_ = false;
+    // Otherwise our copy of the window's picture, in the visual's format.
+    XImage* image_ = nullptr;
     int width_ = 0, height_ = 0;
     bool ended_ = false;
     Pixels initial_;
