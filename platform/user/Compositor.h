@@ -45,6 +45,9 @@ public:
     // over the whole screen with no other window showing takes the desktop's own picture,
     // which is then dropped (nothing shows it any more).
     Pixels TakeUnder(const ScreenRect& rect);
+    // The bytes of the whole-screen buffers held here (the desktop, the composed screen),
+    // for the checks of the memory that the screen costs.
+    size_t HeldBytes() const { return (desktop_.data.capacity() + screen_.data.capacity()) * sizeof(uint32_t); }
 
 private:
     struct Solid {

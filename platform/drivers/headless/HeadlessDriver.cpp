@@ -119,11 +119,13 @@ bool HeadlessDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
 
 void HeadlessDriver::Present(const Pixels& screen, const ScreenRect& rect) {
     if (screen.width != screen_.width || screen.height != screen_.height) {
+        presentedPixels_ += screen.data.size();
         screen_ = screen;
         return;
     }
     int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
     int right = std::min(rect.right, screen_.width), bottom = std::min(rect.bottom, screen_.height);
+    if (right > left && bottom > top) presentedPixels_ += static_cast<uint64_t>(right - left) * (bottom - top);
     for (int y = top; y < bottom; ++y)
         std::copy(screen.data.begin() + static_cast<long>(y) * screen.width + left,
                   screen.data.begin() + static_cast<long>(y) * screen.width + right,
@@ -133,6 +135,7 @@ void HeadlessDriver::Present(const Pixels& screen, const ScreenRect& rect) {
 bool HeadlessDriver::Fill(const ScreenRect& rect, uint32_t colour) {
     int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
     int right = std::min(rect.right, screen_.width), bottom = std::min(rect.bottom, screen_.height);
+    if (right > left && bottom > top) filledPixels_ += static_cast<uint64_t>(right - left) * (bottom - top);
     for (int y = top; y < bottom; ++y)
         std::fill(screen_.data.begin() + static_cast<long>(y) * screen_.width + left,
                   screen_.data.begin() + static_cast<long>(y) * screen_.width + right, colour);

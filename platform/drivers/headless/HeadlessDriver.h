@@ -50,6 +50,9 @@ public:
 
     // What the task did.
     const Pixels& Presented() const { return screen_; }
+    // The pixels presented one by one, and those shown as fills, since the start.
+    uint64_t PresentedPixels() const { return presentedPixels_; }
+    uint64_t FilledPixels() const { return filledPixels_; }
     bool CursorVisible() const { return cursorVisible_; }
     int CursorX() const { return cursorX_; }
     int CursorY() const { return cursorY_; }
@@ -98,6 +101,8 @@ private:
     DisplayMode mode_ = DisplayMode::Desktop;
     Pixels screen_;
     std::vector<ScreenRect> monitors_;
+    uint64_t presentedPixels_ = 0;
+    uint64_t filledPixels_ = 0;
     bool cursorVisible_ = true;
     int cursorX_, cursorY_;
     std::vector<std::string> sounds_;
