@@ -4,7 +4,7 @@
 # shared machine never race for a number, and it says the number only once it accepts
 # clients, so nobody has to poll for it. The user's own display is never used.
 #
-#   scripts/xserver.sh [--screen WxH[xDEPTH]]... COMMAND [ARGS...]
+#   scripts/xserver.sh [--screen WxH[xDEPTH]]... [--no-shm] COMMAND [ARGS...]
 #       runs the command on a new server, stops the server afterwards and exits with the
 #       command's code.
 #   source scripts/xserver.sh; xserver_start [--screen WxH[xDEPTH]]...; ...; xserver_stop
@@ -13,19 +13,24 @@
 # Without --screen the display is one 1280x1024x24 screen; two or more --screen are the
 # heads of one display, joined by Xinerama. The command also finds the display in
 # RUVADIDAV_PRIVATE_DISPLAY, by which tests that grab and draw know that it is not a
-# user's desktop.
+# user's desktop. --no-shm starts the server without MIT-SHM, as a remote display is to
+# its clients: no shared memory.
 
 XSERVER_PID=
 XSERVER_DIR=
 
 xserver_start() {
-    local screens=() args=() size number n=0
+    local screens=() args=() extra=() size number n=0
     while [ $# -gt 0 ]; do
         case $1 in
         --screen)
             [ $# -ge 2 ] || { echo "xserver.sh: --screen needs a size" >&2; return 2; }
             screens+=("$2")
             shift 2
+            ;;
+        --no-shm)
+            extra+=(-extension MIT-SHM)
+            shift
             ;;
         *) echo "xserver.sh: unknown option $1" >&2; return 2 ;;
         esac
@@ -44,7 +49,7 @@ xserver_start() {
     mkfifo "$XSERVER_DIR/ready" || return 2
     # -noreset: by default a server resets when its last client leaves and refuses new ones
     # meanwhile, which a test that opens and closes connections would run into.
-    Xvfb -displayfd 3 -nolisten tcp -noreset "${args[@]}" 3>"$XSERVER_DIR/ready" >"$XSERVER_DIR/log" 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -noreset "${args[@]}" "${extra[@]}" 3>"$XSERVER_DIR/ready" >"$XSERVER_DIR/log" 2>&1 &
     XSERVER_PID=$!
     # The number comes once the server is ready; a server that dies first closes the pipe,
     # which ends the read as well.
@@ -71,7 +76,12 @@ xserver_stop() {
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     set -u
     options=()
-    while [ "${1:-}" = --screen ]; do
+    while [ "${1:-}" = --screen ] || [ "${1:-}" = --no-shm ]; do
+        if [ "$1" = --no-shm ]; then
+            options+=("$1")
+            shift
+            continue
+        fi
         options+=("$1" "${2:-}")
         shift $(($# >= 2 ? 2 : 1))
     done

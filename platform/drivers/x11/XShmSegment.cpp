@@ -25,7 +25,7 @@ void SayOnce(const char* why) {
 
 }  // namespace
 
-void XShmSegment::Disable() { gDisabled = true; }
+void XShmSegment::Allow(bool allowed) { gDisabled = !allowed; }
 
 bool XShmSegment::ThirtyTwoBits(Display* display, int depth) {
     int count = 0;

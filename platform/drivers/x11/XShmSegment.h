@@ -38,9 +38,9 @@ public:
     // True when the server stores pixels of depth in 32 bits, as the segment's images do.
     static bool ThirtyTwoBits(Display* display, int depth);
 
-    // Every later segment is refused, as on a server without the extension: for tests and
-    // benchmarks that compare with the socket.
-    static void Disable();
+    // With false, every later segment is refused, as on a server without the extension:
+    // for tests and benchmarks that compare with the socket.
+    static void Allow(bool allowed);
 
 private:
     void Header(int width, int height);

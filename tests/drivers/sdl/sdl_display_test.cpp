@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "drivers/sdl/SdlDriver.h"
+#include "drivers/x11/XShmSegment.h"
 #include "drivers/SignalWatch.h"
 
 namespace platform {
@@ -45,10 +48,23 @@ protected:
     }
 
     static int Differences(const Pixels& a, const Pixels& b, const ScreenRect& r) {
+        if (a.width < r.right || a.height < r.bottom || b.width < r.right || b.height < r.bottom) return -1;
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) n += a.at(x, y) != b.at(x, y);
         return n;
+    }
+
+    // The display's picture once rect of it shows expected, or after two seconds: a present
+    // hands the server the picture without waiting for it to be drawn.
+    static Pixels Shown(const Pixels& expected, const ScreenRect& rect) {
+        Pixels shown;
+        for (int i = 0; i < 200; ++i) {
+            shown = CaptureDisplay({0, 0, expected.width, expected.height});
+            if (Differences(shown, expected, rect) == 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return shown;
     }
 };
 
@@ -62,7 +78,7 @@ TEST_F(SdlDisplay, TheSaverWindowShowsOnlyThePresentedRectangle) {
     ASSERT_GT(h, 100);
     Pixels screen = Pattern(w, h, 1);
     driver->Present(screen, {0, 0, w, h});
-    Pixels shown = CaptureDisplay({0, 0, w, h});
+    Pixels shown = Shown(screen, {0, 0, w, h});
     ASSERT_EQ(shown.width, w);
     EXPECT_EQ(Differences(shown, screen, {0, 0, w, h}), 0);
 
@@ -70,10 +86,46 @@ TEST_F(SdlDisplay, TheSaverWindowShowsOnlyThePresentedRectangle) {
     Pixels next = Pattern(w, h, 99);
     ScreenRect corner = {w - 40, h - 30, w + 10, h + 10};  // partly off the screen
     driver->Present(next, corner);
-    shown = CaptureDisplay({0, 0, w, h});
+    shown = Shown(next, {w - 40, h - 30, w, h});
     EXPECT_EQ(Differences(shown, next, {w - 40, h - 30, w, h}), 0);
     EXPECT_EQ(Differences(shown, screen, {0, 0, w, h - 30}), 0);
     EXPECT_EQ(Differences(shown, screen, {0, h - 30, w - 40, h}), 0);
+}
+
+// Through shared memory and through the socket (a server without MIT-SHM, a remote one),
+// in the saver's window and in a host's: the same pixels, and a fill shows its colour.
+TEST_F(SdlDisplay, PresentsAndFillsShowTheSamePixelsEitherWay) {
+    for (bool shared : {true, false}) {
+        for (bool hosted : {false, true}) {
+            SCOPED_TRACE(std::string(shared ? "shared memory" : "socket") + (hosted ? ", host's window" : ", own window"));
+            XShmSegment::Allow(shared);
+            SdlOptions options;
+            options.embedded = options.useRoot = hosted;
+            auto driver = MakeSdlDriver(options);
+            ASSERT_TRUE(driver);
+            driver->Start(DisplayMode::Saver);
+            int w = 0, h = 0;
+            driver->ScreenSize(w, h);
+            ASSERT_GT(w, 100);
+            Pixels screen = Pattern(w, h, shared * 2 + hosted);
+            driver->Present(screen, {0, 0, w, h});
+            EXPECT_EQ(Differences(Shown(screen, {0, 0, w, h}), screen, {0, 0, w, h}), 0);
+            // A rectangle larger than the staging memory goes in parts.
+            Pixels next = Pattern(w, h, 50 + shared * 2 + hosted);
+            ScreenRect part = {3, 5, w - 7, h - 1};
+            driver->Present(next, part);
+            Pixels shown = Shown(next, part);
+            EXPECT_EQ(Differences(shown, next, part), 0);
+            EXPECT_EQ(Differences(shown, screen, {0, 0, w, 5}), 0) << "outside the rectangle";
+            ScreenRect fill = {10, 20, 110, 70};
+            Pixels filled = shown;
+            for (int y = fill.top; y < fill.bottom; ++y)
+                for (int x = fill.left; x < fill.right; ++x) filled.at(x, y) = 0x123456;
+            EXPECT_TRUE(driver->Fill(fill, 0x123456));
+            EXPECT_EQ(Differences(Shown(filled, {0, 0, w, h}), filled, {0, 0, w, h}), 0);
+        }
+    }
+    XShmSegment::Allow(true);
 }
 
 TEST_F(SdlDisplay, TheInitialPictureIsWhatTheDisplayShowedBefore) {
@@ -84,6 +136,7 @@ TEST_F(SdlDisplay, TheInitialPictureIsWhatTheDisplayShowedBefore) {
     first->ScreenSize(w, h);
     Pixels screen = Pattern(w, h, 7);
     first->Present(screen, {0, 0, w, h});
+    ASSERT_EQ(Differences(Shown(screen, {0, 0, w, h}), screen, {0, 0, w, h}), 0);
     auto second = MakeSdlDriver({});
     ASSERT_TRUE(second);
     second->Start(DisplayMode::Saver);
@@ -159,7 +212,7 @@ TEST_F(SdlDisplay, UnderAHostItDrawsIntoTheRootWindow) {
     ASSERT_GT(w, 0);
     Pixels screen = Pattern(w, h, 42);
     driver->Present(screen, {0, 0, w, h});
-    Pixels shown = CaptureDisplay({0, 0, w, h});
+    Pixels shown = Shown(screen, {0, 0, w, h});
     ASSERT_EQ(shown.width, w);
     EXPECT_EQ(Differences(shown, screen, {0, 0, w, h}), 0);
     raise(SIGTERM);
