@@ -1,7 +1,8 @@
-// What showing the saver's picture costs on a real X display: presenting the rectangle of
-// one large sphere (402 x 402, the largest the saver draws at its default sizes) against
-// presenting the whole 1920 x 1080 screen, through the SDL driver's window surface. The
-// driver presents only what changed; the ratio says what that saves.
+// What showing the saver's picture costs on a real X display, in the client's processor
+// time: the rectangle of one large sphere (402 x 402, the largest the saver draws at its
+// default sizes) and the whole screen, through shared memory (XShmPutImage from a staging
+// segment) and through the socket (XPutImage, as on a server without MIT-SHM or a remote
+// one), and the screen's clear as one fill. Ratios of one run:
 //   scripts/xserver.sh --screen 1920x1080x24 build/bench/present
 #include <benchmark/benchmark.h>
 
@@ -11,12 +12,12 @@
 #include <string>
 
 #include "drivers/sdl/SdlDriver.h"
+#include "drivers/x11/XShmSegment.h"
 
 namespace {
 
 constexpr int kSphere = 402;
 
-platform::Driver* gDriver = nullptr;
 platform::Pixels gScreen;
 
 // Two pictures in turn, so that every present really changes what the server shows.
@@ -25,39 +26,60 @@ void Repaint(int round) {
     for (uint32_t& p : gScreen.data) p = colour;
 }
 
-void Present(benchmark::State& state, platform::ScreenRect rect) {
+platform::ScreenRect SphereRect() {
+    int left = (gScreen.width - kSphere) / 2, top = (gScreen.height - kSphere) / 2;
+    return {left, top, left + kSphere, top + kSphere};
+}
+
+std::unique_ptr<platform::Driver> Saver(bool shared) {
+    platform::XShmSegment::Allow(shared);
+    std::unique_ptr<platform::Driver> driver = platform::MakeSdlDriver({});
+    if (driver) driver->Start(platform::DisplayMode::Saver);
+    return driver;
+}
+
+void Present(benchmark::State& state, bool shared, bool whole) {
+    auto driver = Saver(shared);
+    if (!driver) return state.SkipWithError("no driver");
+    platform::ScreenRect rect = whole ? platform::ScreenRect{0, 0, gScreen.width, gScreen.height} : SphereRect();
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Repaint(++round);
         state.ResumeTiming();
-        gDriver->Present(gScreen, rect);
+        driver->Present(gScreen, rect);
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-void PresentSphere(benchmark::State& state) {
-    int left = (gScreen.width - kSphere) / 2, top = (gScreen.height - kSphere) / 2;
-    Present(state, {left, top, left + kSphere, top + kSphere});
+void Fill(benchmark::State& state) {
+    auto driver = Saver(true);
+    if (!driver) return state.SkipWithError("no driver");
+    int round = 0;
+    for (auto _ : state) driver->Fill({0, 0, gScreen.width, gScreen.height}, ++round % 2 ? 0 : 0x102030);
 }
 
-void PresentScreen(benchmark::State& state) { Present(state, {0, 0, gScreen.width, gScreen.height}); }
-
-// The usual table, then the one figure that matters: whole screen over one sphere.
+// The usual table, then the ratios that matter, in processor time of this process.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        auto sphere = times_.find("present_sphere"), screen = times_.find("present_screen");
-        if (sphere == times_.end() || screen == times_.end() || sphere->second <= 0) return;
-        std::printf("\nscreen %dx%d: presenting it whole costs %.1f times presenting one %dx%d sphere\n",
-                    gScreen.width, gScreen.height, screen->second / sphere->second, kSphere, kSphere);
+        auto ratio = [this](const char* a, const char* b, const char* what) {
+            auto x = times_.find(a), y = times_.find(b);
+            if (x == times_.end() || y == times_.end() || y->second <= 0) return;
+            std::printf("%-58s %6.2f\n", what, x->second / y->second);
+        };
+        std::printf("\nscreen %dx%d, client processor time:\n", gScreen.width, gScreen.height);
+        ratio("present_sphere_socket", "present_sphere_shared", "one sphere: XPutImage over XShmPutImage");
+        ratio("present_screen_socket", "present_screen_shared", "whole screen: XPutImage over XShmPutImage");
+        ratio("present_screen_shared", "present_sphere_shared", "shared memory: the whole screen over one sphere");
+        ratio("present_screen_shared", "fill_screen", "the whole screen's pixels over one fill of it");
     }
 
 private:
@@ -71,18 +93,22 @@ int main(int argc, char** argv) {
         std::printf("present: skipped, no display (run it under scripts/xserver.sh)\n");
         return 0;
     }
-    std::unique_ptr<platform::Driver> driver = platform::MakeSdlDriver({});
-    if (!driver) return 1;
-    driver->Start(platform::DisplayMode::Saver);
-    gDriver = driver.get();
-    driver->ScreenSize(gScreen.width, gScreen.height);
+    {
+        auto probe = platform::MakeSdlDriver({});
+        if (!probe) return 1;
+        probe->Start(platform::DisplayMode::Saver);
+        probe->ScreenSize(gScreen.width, gScreen.height);
+    }
     if (gScreen.width < kSphere || gScreen.height < kSphere) {
         std::printf("present: skipped, the screen (%dx%d) is smaller than a sphere\n", gScreen.width, gScreen.height);
         return 0;
     }
     gScreen.data.assign(static_cast<size_t>(gScreen.width) * gScreen.height, 0);
-    benchmark::RegisterBenchmark("present_sphere", PresentSphere);
-    benchmark::RegisterBenchmark("present_screen", PresentScreen);
+    benchmark::RegisterBenchmark("present_sphere_shared", Present, true, false);
+    benchmark::RegisterBenchmark("present_sphere_socket", Present, false, false);
+    benchmark::RegisterBenchmark("present_screen_shared", Present, true, true);
+    benchmark::RegisterBenchmark("present_screen_socket", Present, false, true);
+    benchmark::RegisterBenchmark("fill_screen", Fill);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

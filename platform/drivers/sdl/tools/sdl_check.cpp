@@ -10,15 +10,24 @@
 // With --host WxH it plays a screen-saver host: makes a plain white window of that size,
 // titled "ruvadidav-host", prints its id and keeps it until it is ended.
 //   ruvadidav-sdl-check --host WxH
+// With --first-sphere it waits for the saver's first sphere on the screen, for the
+// benchmark of the start-up: the saver seeds its random numbers with the clock's second,
+// so the first sphere's centre is one of a few places, which it watches. It prints
+// "ready" once it watches, then the wall clock in nanoseconds when a centre shows colour.
+//   ruvadidav-sdl-check --first-sphere
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "drivers/sdl/SdlDriver.h"
 
@@ -138,9 +147,67 @@ int Host(const char* size) {
     for (XEvent e;;) XNextEvent(display, &e);
 }
 
+// The first sphere's centre on a w x h screen for a seed, as the saver draws it: its
+// generator's first two numbers, each bits 16 to 30 of state x 214013 + 2531011.
+void FirstCentre(uint32_t seed, int w, int h, int& x, int& y) {
+    uint32_t state = seed;
+    auto next = [&state] {
+        state = state * 214013u + 2531011u;
+        return static_cast<int>((state >> 16) & 0x7FFF);
+    };
+    x = next() % w;
+    y = next() % h;
+}
+
+int FirstSphere() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "ruvadidav-sdl-check: no display\n");
+        return 1;
+    }
+    Window root = DefaultRootWindow(display);
+    int w = DisplayWidth(display, DefaultScreen(display)), h = DisplayHeight(display, DefaultScreen(display));
+    struct Place {
+        int x, y;
+    };
+    std::vector<Place> places;
+    // The saver starts within the next seconds.
+    long now = static_cast<long>(std::time(nullptr));
+    for (long s = now; s < now + 4; ++s) {
+        Place p{};
+        FirstCentre(static_cast<uint32_t>(s) & 0xFFFF, w, h, p.x, p.y);
+        places.push_back(p);
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const Place& p : places) {
+            XImage* image = XGetImage(display, root, p.x, p.y, 1, 1, AllPlanes, ZPixmap);
+            if (!image) continue;
+            unsigned long pixel = XGetPixel(image, 0, 0);
+            XDestroyImage(image);
+            unsigned r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            // The desktop, the cleared screen and Xvfb's weave are grey; a sphere's centre
+            // has a colour of its own in each channel.
+            if (r != g || g != b) {
+                auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::system_clock::now().time_since_epoch());
+                std::printf("%lld\n", static_cast<long long>(ns.count()));
+                return 0;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::fprintf(stderr, "ruvadidav-sdl-check: no sphere within 20 seconds\n");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--first-sphere")) return FirstSphere();
     for (int i = 1; i + 1 < argc; ++i)
         if (!std::strcmp(argv[i], "--host")) return Host(argv[i + 1]);
     for (int i = 1; i + 1 < argc; ++i)
