@@ -1,6 +1,7 @@
 #include "drivers/x11/DesktopCapture.h"
 
 #include <X11/Xutil.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <bit>
@@ -16,8 +17,19 @@ namespace platform {
 namespace {
 
 // Read in bands through a small shared segment: a whole 4K desktop read at once would
-// hold a second copy of it (33 MB) in the server's answer.
-constexpr size_t kBandBytes = 4u << 20;
+// hold a second copy of it (33 MB) in the answer; a band is 1 MB.
+constexpr size_t kBandBytes = 1u << 20;
+
+// Room for n pixels. A whole desktop is thousands of pages, and taking each on its first
+// touch cost more than reading the picture (30 ms at 3840x2160): in large pages the kernel
+// maps it in a few steps.
+void Reserve(Pixels& picture, size_t n) {
+    picture.data.reserve(n);
+    constexpr uintptr_t kLarge = 2u << 20;
+    auto begin = reinterpret_cast<uintptr_t>(picture.data.data());
+    uintptr_t first = (begin + kLarge - 1) & ~(kLarge - 1), last = (begin + n * sizeof(uint32_t)) & ~(kLarge - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 bool NativeXrgb(const XPixelFormat& format, const XImage& image) {
     return format.IsXrgb() && image.bits_per_pixel == 32 &&
@@ -47,6 +59,7 @@ bool ReadShared(Display* display, Window window, const XWindowAttributes& attrib
     if (!segment.Usable()) return false;
     picture.width = w;
     picture.height = h;
+    Reserve(picture, static_cast<size_t>(w) * h);
     picture.data.resize(static_cast<size_t>(w) * h);
     for (int top = 0; top < h; top += rows) {
         int n = std::min(rows, h - top);

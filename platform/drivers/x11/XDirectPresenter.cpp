@@ -15,8 +15,9 @@ namespace platform {
 namespace {
 
 // The staging segment: a large sphere's rectangle (402 x 402, 0.6 MB) or a dialog fits in
-// one put; the whole screen goes in bands, each waiting for the one before.
-constexpr size_t kSegmentBytes = 4u << 20;
+// one put; the whole screen goes in bands, each waiting for the one before. It costs 1 MB
+// of the saver's resident memory.
+constexpr size_t kSegmentBytes = 1u << 20;
 
 }  // namespace
 
