@@ -29,7 +29,9 @@ ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-ScreenRect Shifted(const ScreenRect& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+ScreenRect Shifted(const ScreenRect& r, int dx, int dy) {
+    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
 
 Pixels Plain(int width, int height) {
     Pixels p;
@@ -98,7 +100,8 @@ Pixels Compositor::DesktopFromDriver() {
     // The driver's picture of the whole screen becomes the desktop as it is: a second
     // whole-screen buffer for a moment would raise the peak of the memory.
     Pixels initial = driver_ ? driver_->InitialPicture() : Pixels{};
-    if (initial.width == width_ && initial.height == height_ && initial.data.size() == static_cast<size_t>(width_) * height_)
+    if (initial.width == width_ && initial.height == height_ &&
+        initial.data.size() == static_cast<size_t>(width_) * height_)
         return initial;
     Pixels desktop = Plain(width_, height_);
     CopyOverlap(initial, desktop);

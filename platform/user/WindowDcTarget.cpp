@@ -92,7 +92,8 @@ void WindowDcTarget::Touched(const ScreenRect& area) {
 void WindowDcTarget::Filled(const ScreenRect& area, uint32_t colour) {
     WindowManager& wm = WindowManager::Get();
     if (wm.IsDesktop(hwnd_) || !wm.Find(hwnd_)) return Touched(area);
-    Compositor::Get().Filled(wm.TopLevelOf(hwnd_), {area.left + screenX_, area.top + screenY_, area.right + screenX_, area.bottom + screenY_},
+    Compositor::Get().Filled(wm.TopLevelOf(hwnd_),
+                             {area.left + screenX_, area.top + screenY_, area.right + screenX_, area.bottom + screenY_},
                              colour);
 }
 

@@ -72,33 +72,38 @@ struct FrameCase {
 };
 
 const FrameCase kFrames[] = {
-    {"the clear of a window over the screen is one fill",
-     [] { return Popup(0, 0, kW, kH, WS_EX_TOPMOST); },
-     [](HWND w) { FillArea(w, {0, 0, kW, kH}, RGB(0, 0, 0)); }, kW * kH},
-    {"a fill of part of the window is a fill of that part",
-     [] { return Popup(0, 0, kW, kH); },
-     [](HWND w) { FillArea(w, {10, 5, 40, 25}, RGB(200, 10, 10)); }, 30 * 20},
-    {"a disc drawn after the clear in the same frame makes it no fill",
-     [] { return Popup(0, 0, kW, kH); },
+    {"the clear of a window over the screen is one fill", [] { return Popup(0, 0, kW, kH, WS_EX_TOPMOST); },
+     [](HWND w) {
+         FillArea(w, {0, 0, kW, kH}, RGB(0, 0, 0));
+     },
+     kW* kH},
+    {"a fill of part of the window is a fill of that part", [] { return Popup(0, 0, kW, kH); },
+     [](HWND w) {
+         FillArea(w, {10, 5, 40, 25}, RGB(200, 10, 10));
+     },
+     30 * 20},
+    {"a disc drawn after the clear in the same frame makes it no fill", [] { return Popup(0, 0, kW, kH); },
      [](HWND w) {
          FillArea(w, {0, 0, kW, kH}, RGB(0, 0, 0));
          Disc(w, 30, 30, 12, RGB(10, 200, 90));
      },
      0},
-    {"a fill with a disc before it still shows the fill over the disc",
-     [] { return Popup(0, 0, kW, kH); },
+    {"a fill with a disc before it still shows the fill over the disc", [] { return Popup(0, 0, kW, kH); },
      [](HWND w) {
          Disc(w, 30, 30, 12, RGB(10, 200, 90));
          FillArea(w, {0, 0, kW, kH}, RGB(0, 0, 40));
      },
-     kW * kH},
+     kW* kH},
     {"a clear under a window above it is composed, not filled",
      [] {
          HWND back = Popup(0, 0, kW, kH);
          Popup(20, 10, 30, 20, WS_EX_TOPMOST);
          return back;
      },
-     [](HWND w) { FillArea(w, {0, 0, kW, kH}, RGB(0, 0, 0)); }, 0},
+     [](HWND w) {
+         FillArea(w, {0, 0, kW, kH}, RGB(0, 0, 0));
+     },
+     0},
     {"a clear cut up by a child window is no fill",
      [] {
          HWND parent = CreateWindowEx(0, "Recorder", "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kW, kH, 0, 0,
@@ -106,16 +111,17 @@ const FrameCase kFrames[] = {
          Child(parent, 10, 10, 20, 20);
          return parent;
      },
-     [](HWND w) { FillArea(w, {0, 0, kW, kH}, RGB(0, 0, 0)); }, 0},
-    {"a window moved after its clear is no fill",
-     [] { return Popup(0, 0, kW, kH); },
+     [](HWND w) {
+         FillArea(w, {0, 0, kW, kH}, RGB(0, 0, 0));
+     },
+     0},
+    {"a window moved after its clear is no fill", [] { return Popup(0, 0, kW, kH); },
      [](HWND w) {
          FillArea(w, {0, 0, kW, kH}, RGB(0, 0, 0));
          MoveWindow(w, 8, 4, kW, kH, FALSE);
      },
      0},
-    {"a window over the screen from beyond its corner is composed",
-     [] { return Popup(-8, -4, kW + 8, kH + 4); },
+    {"a window over the screen from beyond its corner is composed", [] { return Popup(-8, -4, kW + 8, kH + 4); },
      [](HWND w) { Disc(w, 40, 30, 12, RGB(10, 200, 90)); }, 0},
 };
 

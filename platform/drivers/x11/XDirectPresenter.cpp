@@ -70,8 +70,8 @@ void XDirectPresenter::PutShared(const Pixels& screen, const ScreenRect& r) {
         int h = std::min(rows, r.bottom - top);
         uint32_t* to = segment_->Memory();
         for (int y = 0; y < h; ++y)
-            std::memcpy(to + static_cast<size_t>(y) * w, &screen.data[static_cast<size_t>(top + y) * screen.width + r.left],
-                        static_cast<size_t>(w) * 4);
+            std::memcpy(to + static_cast<size_t>(y) * w,
+                        &screen.data[static_cast<size_t>(top + y) * screen.width + r.left], static_cast<size_t>(w) * 4);
         segment_->Put(window_, gc_, r.left, top, w, h);
     }
 }

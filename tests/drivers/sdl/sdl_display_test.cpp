@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "drivers/SignalWatch.h"
 #include "drivers/sdl/SdlDriver.h"
 #include "drivers/x11/XShmSegment.h"
-#include "drivers/SignalWatch.h"
 
 namespace platform {
 namespace {
@@ -97,7 +97,8 @@ TEST_F(SdlDisplay, TheSaverWindowShowsOnlyThePresentedRectangle) {
 TEST_F(SdlDisplay, PresentsAndFillsShowTheSamePixelsEitherWay) {
     for (bool shared : {true, false}) {
         for (bool hosted : {false, true}) {
-            SCOPED_TRACE(std::string(shared ? "shared memory" : "socket") + (hosted ? ", host's window" : ", own window"));
+            SCOPED_TRACE(std::string(shared ? "shared memory" : "socket") +
+                         (hosted ? ", host's window" : ", own window"));
             XShmSegment::Allow(shared);
             SdlOptions options;
             options.embedded = options.useRoot = hosted;
