@@ -68,8 +68,8 @@ run_once() {
 
 status=0
 # size, then the goals: saver's share of a core (%), peak resident (MB), start (ms).
-for spec in "1920x1080 0.42 20 85" "3840x2160 0.44 45 85"; do
-    read -r size cpu_goal mb_goal start_goal <<<"$spec"
+for row in "1920x1080 0.42 20 85" "3840x2160 0.44 45 85"; do
+    read -r size cpu_goal mb_goal start_goal <<<"$row"
     xserver_start --screen "${size}x24" || exit 2
     : >"$tmp/runs"
     for _ in $(seq "$runs"); do run_once >>"$tmp/runs" || { status=1; break; }; done
