@@ -13,7 +13,7 @@ const char kSection[] = "ScreenSaver.Ruvadidav";
 struct NumberOption {
     const char* word;  // without its leading dashes
     const char* key;
-    int low, high;     // the loader's bounds on the key
+    int low, high;  // the loader's bounds on the key
 };
 
 const NumberOption kNumbers[] = {

@@ -15,7 +15,8 @@ namespace platform {
 namespace {
 
 bool AllDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 std::string Environment(const char* name) {
@@ -49,8 +50,7 @@ std::string InstanceLock::ScreenName(const char* display) {
         size_t dot = rest.find('.');
         std::string number = rest.substr(0, dot), screen = dot == std::string::npos ? "0" : rest.substr(dot + 1);
         if (host == "unix") host.clear();
-        if (AllDigits(number) && AllDigits(screen))
-            return host + ":" + number + "." + screen;
+        if (AllDigits(number) && AllDigits(screen)) return host + ":" + number + "." + screen;
     }
     std::replace(name.begin(), name.end(), '/', '_');
     return name;

@@ -32,8 +32,7 @@ void ProfileOverlay::Set(const std::string& file, const std::string& section, co
     Find(file, section, key).value = value;
 }
 
-void ProfileOverlay::Limit(const std::string& file, const std::string& section, const std::string& key,
-                           int16_t limit) {
+void ProfileOverlay::Limit(const std::string& file, const std::string& section, const std::string& key, int16_t limit) {
     Find(file, section, key).limit = limit;
 }
 

@@ -99,8 +99,7 @@ TEST(HostOptions, ASmallWindowLimitsTheSizesToAThirdOfItsShorterSide) {
         int width, height;
         int limit;  // -1: none
     } cases[] = {
-        {200, 150, 49}, {150, 200, 49}, {1920, 1080, -1}, {603, 700, -1}, {700, 602, 199},
-        {20, 20, 5}, {0, 0, 5},
+        {200, 150, 49}, {150, 200, 49}, {1920, 1080, -1}, {603, 700, -1}, {700, 602, 199}, {20, 20, 5}, {0, 0, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -1,6 +1,4 @@
 // Where the lock that tells a second instance lives, and what it takes for the same screen.
-#include "kernel/InstanceLock.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/InstanceLock.h"
+
 namespace platform {
 namespace {
 
@@ -20,9 +20,18 @@ TEST(InstanceLock, OneScreenHasOneName) {
         const char* display;
         const char* name;
     } cases[] = {
-        {":0", ":0.0"}, {":0.0", ":0.0"}, {"unix:0", ":0.0"}, {":1", ":1.0"}, {":0.1", ":0.1"},
-        {"host.example.org:10.0", "host.example.org:10.0"}, {"host.example.org:10", "host.example.org:10.0"},
-        {"", "none"}, {nullptr, "none"}, {"x/../y", "x_.._y"}, {":0.", ":0."}, {":a.0", ":a.0"},
+        {":0", ":0.0"},
+        {":0.0", ":0.0"},
+        {"unix:0", ":0.0"},
+        {":1", ":1.0"},
+        {":0.1", ":0.1"},
+        {"host.example.org:10.0", "host.example.org:10.0"},
+        {"host.example.org:10", "host.example.org:10.0"},
+        {"", "none"},
+        {nullptr, "none"},
+        {"x/../y", "x_.._y"},
+        {":0.", ":0."},
+        {":a.0", ":a.0"},
         {":99999999999999999999999", ":99999999999999999999999.0"},
     };
     for (const Case& c : cases) {
@@ -48,8 +57,10 @@ protected:
     }
     void TearDown() override {
         for (const auto& [name, value] : saved_)
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         std::filesystem::remove_all(root_);
     }
     std::string Folder(const std::string& name, mode_t mode) {

@@ -32,7 +32,10 @@ const OverrideCase kCases[] = {
     {"NoneTheFileCounts", "Speed=55\nMaxSize=100\n", {}, {}, {55, 100, 5, 20, 0}},
     {"OverTheFile", "Speed=55\nMaxSize=100\n", {{"Speed", "300"}, {"maxsize", "60"}}, {}, {300, 60, 5, 20, 0}},
     // Keys the file lacks, and the loader's bounds on what the overlay says.
-    {"WhereTheFileHasNone", "", {{"ClearAfter", "0"}, {"ScreenClearAtStart", "1"}, {"MinSize", "300"}}, {},
+    {"WhereTheFileHasNone",
+     "",
+     {{"ClearAfter", "0"}, {"ScreenClearAtStart", "1"}, {"MinSize", "300"}},
+     {},
      {0, 200, 75, 0, 1}},
     // A small window: sizes no larger than it allows, whatever the file or overlay says.
     {"LimitOnTheFile", "MaxSize=150\nMinSize=120\n", {}, {{"MaxSize", 49}, {"MinSize", 49}}, {0, 49, 49, 20, 0}},
@@ -48,7 +51,8 @@ TEST_P(HostOverrides, ReplaceTheFilesValuesForTheRunAndLeaveTheFileAlone) {
         Scenario s;
         const std::string file = SaverSection(c.profile) + "; the user's own note\r\n[Other]\nSpeed=1\n";
         s.WriteFile("control.ini", file);
-        for (const auto& [key, value] : c.set) s.Options().profile.Set("control.ini", "ScreenSaver.Ruvadidav", key, value);
+        for (const auto& [key, value] : c.set)
+            s.Options().profile.Set("control.ini", "ScreenSaver.Ruvadidav", key, value);
         for (const auto& [key, limit] : c.limits)
             s.Options().profile.Limit("CONTROL.INI", "screensaver.ruvadidav", key, limit);
         Loaded got{};

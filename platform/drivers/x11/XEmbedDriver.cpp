@@ -14,9 +14,9 @@
 #include "drivers/ScreenGeometry.h"
 #include "drivers/SignalWatch.h"
 #include "drivers/x11/DesktopCapture.h"
+#include "drivers/x11/WindowIdMix.h"
 #include "drivers/x11/XErrorTrap.h"
 #include "drivers/x11/XPixelFormat.h"
-#include "drivers/x11/WindowIdMix.h"
 
 namespace platform {
 
