@@ -48,12 +48,16 @@ wait_colours 0,0,1280,1024 50 10000
 xev -root -event substructure >"$E2E_TMP/second.xev" 2>&1 &
 xev_pid=$!
 E2E_PIDS+=("$xev_pid")
-# Once xev reports a window of ours, it hears every later one.
-"$PROBE" --host 10x10 >/dev/null 2>&1 &
-marker=$!
-for _ in $(seq 200); do grep -q CreateNotify "$E2E_TMP/second.xev" && break; sleep 0.05; done
-kill "$marker"
-wait "$marker" 2>/dev/null
+# Once xev reports a window of ours, it hears every later one: a marker window is made
+# again until xev, which may start slowly, reports one.
+for _ in $(seq 20); do
+    "$PROBE" --host 10x10 >/dev/null 2>&1 &
+    marker=$!
+    for _ in $(seq 20); do grep -q CreateNotify "$E2E_TMP/second.xev" && break; sleep 0.05; done
+    kill "$marker"
+    wait "$marker" 2>/dev/null
+    grep -q CreateNotify "$E2E_TMP/second.xev" && break
+done
 for _ in $(seq 200); do grep -q DestroyNotify "$E2E_TMP/second.xev" && break; sleep 0.05; done
 heard=$(grep -c CreateNotify "$E2E_TMP/second.xev")
 check "xev hears the windows made on the screen" at_least "$heard" 1
