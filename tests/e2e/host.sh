@@ -65,6 +65,20 @@ kill -TERM "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
 check "  and control.ini is as it was" cmp -s "$RUVADIDAV_WINDOWS_DIR/control.ini" "$E2E_TMP/control.ini.before"
 
+# A settings program's preview, 200x150: even the largest spheres asked for leave most of
+# it as it was (a radius of 50 at most), where one sphere of radius 201 would cover it.
+"$PROBE" --host 200x150 >"$E2E_TMP/host3.out" 2>&1 &
+host3=$!
+E2E_PIDS+=("$host3")
+for _ in $(seq 200); do grep -q '^window ' "$E2E_TMP/host3.out" && break; sleep 0.05; done
+id3=$(awk '/^window / { print $2 }' "$E2E_TMP/host3.out")
+check "a preview-sized host window exists" wait_common 0,0,200,150 ffffff 5000
+start_saver -window-id "$id3" --max-size 200 --min-size 200 --clear-after 0 --speed 200
+check "in a preview the saver draws" wait_colours 0,0,200,150 30 10000
+check "  spheres no larger than the preview allows" equal "$(probe_field "$(probe 0,0,200,150)" common)" ffffff
+kill -TERM "$SAVER_PID" "$host3"
+wait_end "$SAVER_PID" 1000
+
 # --- -root ----------------------------------------------------------------------------
 root_before=$(probe 500,0,500,700)
 start_saver -root

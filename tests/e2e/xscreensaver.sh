@@ -109,7 +109,8 @@ stop_host
 mkfifo "$E2E_TMP/xephyr.ready"
 Xephyr -displayfd 3 -nolisten tcp -noreset +xinerama -screen 800x600 -screen 800x600 \
     3>"$E2E_TMP/xephyr.ready" >"$E2E_TMP/xephyr.log" 2>&1 &
-E2E_PIDS+=("$!")
+xephyr=$!
+E2E_PIDS+=("$xephyr")
 read -r -t 20 number <"$E2E_TMP/xephyr.ready"
 check "Xephyr starts with two heads" [ -n "${number:-}" ]
 export DISPLAY=":$number"
@@ -131,5 +132,7 @@ as_host xscreensaver-command --deactivate >/dev/null 2>&1
 check "deactivated, both end" wait_savers_gone
 check "  and xscreensaver logs no crash" no_crash "$log2"
 stop_host
+kill "$xephyr"
+wait "$xephyr" 2>/dev/null
 
 finish
