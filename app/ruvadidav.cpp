@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "HostOptions.h"
 #include "drivers/SignalWatch.h"
 #include "drivers/headless/HeadlessDriver.h"
 #include "framework/Frame.h"
 #include "module_image.h"
 #include "task.h"
+#include "task/RunTask.h"
 #ifdef RUVA_HAVE_SDL
 #include "drivers/sdl/SdlDriver.h"
 #endif
@@ -19,11 +21,11 @@ namespace {
 
 const char kNoDisplay[] = "ruvadidav: needs a display; use ruvadidav-preview to render the saver to a picture\n";
 
-int RunHeadless(const std::string& tail) {
+int RunHeadless(const std::string& tail, const platform::TaskOptions& taskOptions) {
     platform::HeadlessOptions options;
     options.endMs = 0;
     platform::HeadlessDriver driver(options);
-    return platform::RunTask(driver, EmbeddedModule(), SaverMain, tail);
+    return platform::RunTask(driver, EmbeddedModule(), SaverMain, tail, taskOptions);
 }
 
 }  // namespace
@@ -42,17 +44,28 @@ int main(int argc, char** argv) {
     }
 #endif
     std::string tail = platform::CommandTail(argc, argv);
+    platform::TaskOptions taskOptions;
+#ifdef RUVA_HAVE_SDL
+    // In a host's window the rest of the command line is the saver's settings for this
+    // run; the host means the saver, whose window is one per monitor, each with no lock.
+    if (sdlOptions.embedded) {
+        if (!ParseHostOptions(argc, argv, taskOptions.profile, error)) {
+            std::fprintf(stderr, "ruvadidav: %s\n", error.c_str());
+            return 1;
+        }
+        taskOptions.instanceLock = false;
+        tail = "/s";
+    }
+#endif
     const char* env = std::getenv("RUVADIDAV_DRIVER");
     std::string driverName = env ? env : "";
-    if (driverName == "headless") return RunHeadless(tail);
+    if (driverName == "headless") return RunHeadless(tail, taskOptions);
     if (!driverName.empty() && driverName != "sdl") {
         std::fprintf(stderr, "ruvadidav: RUVADIDAV_DRIVER must be \"sdl\" or \"headless\", not \"%s\"\n",
                      driverName.c_str());
         return 1;
     }
 #ifdef RUVA_HAVE_SDL
-    // A host starts us with its words alone and means the saver: "ruvadidav -root".
-    if (sdlOptions.embedded && tail.empty()) tail = "/s";
     // Asked for by name, the driver is tried even where no display seems to be, and says
     // itself why it cannot start.
     std::string why;
@@ -66,7 +79,17 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<platform::Driver> driver = platform::MakeSdlDriver(sdlOptions);
     if (!driver) return 1;
-    return platform::RunTask(*driver, EmbeddedModule(), SaverMain, tail);
+    if (sdlOptions.embedded) {
+        int width = 0, height = 0;
+        driver->ScreenSize(width, height);
+        LimitSizesToWindow(width, height, taskOptions.profile);
+    }
+    int code = platform::RunTask(*driver, EmbeddedModule(), SaverMain, tail, taskOptions);
+    driver.reset();
+    // A host's hack that SIGTERM ends dies of it, once its files are whole and its windows
+    // gone, so that the host does not take the end for a crash.
+    if (sdlOptions.embedded) platform::SignalWatch::EndBySignal();
+    return code;
 #else
     std::fputs(kNoDisplay, stderr);
     return 1;

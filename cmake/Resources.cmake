@@ -9,7 +9,7 @@ function(ruva_add_resources target rc def exports_header code)
   set(res ${CMAKE_CURRENT_BINARY_DIR}/${target}.res)
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/${target}_image.cpp)
   set(icondir ${CMAKE_CURRENT_BINARY_DIR}/icons)
-  set(icons ${icondir}/spheres.ico ${icondir}/mouse-pen.ico)
+  set(icons ${icondir}/spheres.ico ${icondir}/mouse-pen.ico ${icondir}/ruvadidav.png)
   get_filename_component(rcdir ${CMAKE_CURRENT_SOURCE_DIR}/${rc} DIRECTORY)
 
   if(NOT TARGET ruva_make_icons)

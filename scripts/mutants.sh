@@ -106,6 +106,21 @@ platform/gdi/DcTable.cpp | if (figures_.HeldBy(handle)) figures_.Flush(); |  | R
 platform/gdi/Overstrike.cpp | const bool keepsShape = !InkOf(glyphs[i], x + 2, y); | const bool keepsShape = true; | gaps inside a letter stay open in bold text
 platform/gdi/Overstrike.cpp | for (int dy = -1; dy <= 1; ++dy) | for (int dy = 0; dy <= 0; ++dy) | a diagonal neighbour counts as touching in bold text
 platform/gdi/FontResolver.cpp | if (weight < kFontWeightBold) bold = BoldBy::OwnFace; |  | a normal weight asks for nothing to overstrike
+platform/task/RunTask.cpp | if (options.instanceLock) { | if (true) { | under a screen-saver host every monitor's saver runs: no instance lock is asked
+platform/drivers/sdl/HostArguments.cpp | if (named) { | if (false) { | -window-id on the command line wins over -root and $XSCREENSAVER_WINDOW
+platform/drivers/sdl/HostArguments.cpp | } else if (env && *env) { | } else if (!root && env && *env) { | -root means the window in $XSCREENSAVER_WINDOW when it is set
+platform/kernel/ProfileCalls.cpp | if (std::optional<std::string> value = overlay->Value(file, section, key)) return value; | ; | a host's options for the run are read over control.ini's
+platform/kernel/ProfileCalls.cpp | if (limit && static_cast<int16_t>(number) > *limit) | if (false) | in a small host window the sphere sizes are limited to what it allows
+app/HostOptions.cpp | int largest = std::min(width, height) / 3 - 1; | int largest = std::min(width, height) / 3; | no sphere's radius is more than a third of a host window's shorter side
+app/HostOptions.cpp | return value >= low && value <= high; | return true; | a host's option outside the setting's bounds is refused
+app/HostOptions.cpp | if (IsSaverWord(word)) continue; | if (true) continue; | a host's window never takes another word than its options and the saver's /s
+platform/drivers/SignalWatch.cpp | int signal = gRaised; | int signal = 0; | under a host the saver ends by the signal that ended it
+platform/drivers/x11/WindowIdMix.cpp | return static_cast<uint16_t>(folded * 40503u); | return static_cast<uint16_t>(id * 40503u); | host windows that differ anywhere in their ids seed differently
+platform/kernel/InstanceLock.cpp | info.st_uid == geteuid() && (info.st_mode & 077) == 0 | info.st_uid == geteuid() | the instance lock's folder gives group and others no access
+platform/kernel/InstanceLock.cpp | info.st_uid == geteuid() && (info.st_mode | (info.st_mode | the instance lock's folder is the user's own
+platform/kernel/InstanceLock.cpp | \|\| lstat(path.c_str(), &info) | \|\| stat(path.c_str(), &info) | a link is no private folder for the instance lock
+platform/kernel/InstanceLock.cpp | std::string::npos ? "0" : rest.substr(dot + 1) | std::string::npos ? "" : rest.substr(dot + 1) | DISPLAY=:0 and DISPLAY=:0.0 name the same screen and the same lock
+platform/kernel/InstanceLock.cpp | if (!IsPrivateFolder(folder)) folder = CacheFolder(); | if (folder.empty()) folder = CacheFolder(); | a runtime folder that others can reach holds no instance lock
 EOF
 
 # Splits a row at the "|" that are not escaped; sets file, text, replacement and rule.

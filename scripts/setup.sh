@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libxext-dev libfreetype-dev libfontconfig-dev fonts-liberation2
           libpng-dev libgtest-dev libbenchmark-dev binutils-mingw-w64-x86-64 libcairo2-dev libpixman-1-dev
           libxinerama-dev xvfb xserver-xephyr xdotool x11-utils libxtst-dev libxml2-utils clang libclang-rt-14-dev clang-format
-          weston libegl-mesa0 libgl1-mesa-dri openbox wmctrl)
+          weston libegl-mesa0 libgl1-mesa-dri openbox wmctrl xscreensaver procps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -22,7 +22,7 @@ void OnSignal(int signal) {
         return;
     }
     int saved = errno;
-    gRaised = 1;
+    gRaised = signal;
     char byte = 1;
     // A full pipe already wakes the waiter; the result does not matter.
     [[maybe_unused]] ssize_t n = write(gPipe[1], &byte, 1);
@@ -50,6 +50,15 @@ bool SignalWatch::Install() {
 int SignalWatch::ReadFd() { return gPipe[0]; }
 
 bool SignalWatch::Raised() { return gRaised != 0; }
+
+int SignalWatch::Signal() { return gRaised; }
+
+void SignalWatch::EndBySignal() {
+    int signal = gRaised;
+    if (!signal) return;
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+}
 
 void SignalWatch::Drain() {
     if (gPipe[0] < 0) return;

@@ -15,6 +15,12 @@ public:
     static int ReadFd();
     // A terminating signal arrived.
     static bool Raised();
+    // The signal that arrived (SIGTERM or SIGINT); 0 when none did.
+    static int Signal();
+    // Ends the process by the signal that arrived, the default way, as a program that
+    // kept no handler would end: its parent hears "killed by SIGTERM". Returns only when
+    // no signal arrived.
+    static void EndBySignal();
     // Empties the pipe after a wake-up.
     static void Drain();
     // Forgets a request to end, as if no signal had come, so that the next one is heard as

@@ -1,13 +1,16 @@
 // The profile calls: GetPrivateProfileInt, GetPrivateProfileString and
 // WritePrivateProfileString. A file name is a bare name in the Windows directory; any
-// other name reads as an empty file and cannot be written.
+// other name reads as an empty file and cannot be written. A value that the task's
+// profile overlay holds (a host's options for this run) is read instead of the file's.
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kernel/ProfileFile.h"
+#include "kernel/ProfileOverlay.h"
 #include "kernel/ProfileText.h"
+#include "kernel/TaskState.h"
 #include "kernel/WindowsDirectory.h"
 #include "winapi.h"
 
@@ -15,6 +18,12 @@ using platform::ProfileFile;
 using platform::ProfileText;
 
 namespace {
+
+const platform::ProfileOverlay* Overlay() {
+    return platform::TaskRunning() ? &platform::TaskState::Get().profileOverlay : nullptr;
+}
+
+std::optional<std::string> ReadValue(LPCSTR file, LPCSTR section, LPCSTR key);
 
 ProfileText ReadProfile(LPCSTR file) {
     std::optional<std::string> path = platform::WindowsFilePath(file);
@@ -48,6 +57,12 @@ int16_t CopyList(const std::vector<std::string>& names, LPSTR buffer, int16_t si
     return static_cast<int16_t>(size - 2);
 }
 
+std::optional<std::string> ReadValue(LPCSTR file, LPCSTR section, LPCSTR key) {
+    if (const platform::ProfileOverlay* overlay = Overlay())
+        if (std::optional<std::string> value = overlay->Value(file, section, key)) return value;
+    return ReadProfile(file).Value(section, key);
+}
+
 bool HasLineBreak(LPCSTR text) { return text && std::strpbrk(text, "\r\n"); }
 
 // Texts that would change the file's structure instead of one value. Names are judged as
@@ -67,15 +82,19 @@ bool IsValidKey(LPCSTR key) {
 // A value that starts with anything but a digit ("-1", "+5", "x12") reads as 0; an empty
 // value, like an absent key, gives the default.
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int16_t defaultValue, LPCSTR file) {
-    UINT fallback = static_cast<UINT>(defaultValue);
-    if (!section || !key) return fallback;
-    std::optional<std::string> value = ReadProfile(file).Value(section, key);
-    if (!value || value->empty()) return fallback;
-    uint16_t number = 0;
-    for (char c : *value) {
-        if (c < '0' || c > '9') break;
-        number = static_cast<uint16_t>(number * 10 + (c - '0'));
+    uint16_t number = static_cast<uint16_t>(defaultValue);
+    if (!section || !key) return number;
+    std::optional<std::string> value = ReadValue(file, section, key);
+    if (value && !value->empty()) {
+        number = 0;
+        for (char c : *value) {
+            if (c < '0' || c > '9') break;
+            number = static_cast<uint16_t>(number * 10 + (c - '0'));
+        }
     }
+    const platform::ProfileOverlay* overlay = Overlay();
+    std::optional<int16_t> limit = overlay ? overlay->UpperLimit(file, section, key) : std::nullopt;
+    if (limit && static_cast<int16_t>(number) > *limit) number = static_cast<uint16_t>(*limit);
     return number;
 }
 
@@ -87,7 +106,7 @@ int16_t GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultText, 
     ProfileText text = ReadProfile(file);
     if (!section) return CopyList(text.Sections(), buffer, size);
     if (!key) return CopyList(text.Keys(section), buffer, size);
-    std::optional<std::string> value = text.Value(section, key);
+    std::optional<std::string> value = ReadValue(file, section, key);
     return CopyOut(value ? *value : std::string(defaultText ? defaultText : ""), buffer, size);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drivers/Driver.h"
+#include "kernel/ProfileOverlay.h"
 #include "winapi.h"
 
 namespace platform {
@@ -18,6 +19,8 @@ public:
 
     Driver* driver;
     HINSTANCE instance = kTaskInstance;
+    // Profile values given for this run only (RunTask's options).
+    ProfileOverlay profileOverlay;
 };
 
 // The running task's driver. Only valid while a task runs (RunTask makes its services).

@@ -30,16 +30,20 @@ std::string CommandTail(int argc, char** argv) {
 }
 
 int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail,
-            LiveObjects& left) {
+            const TaskOptions& options, LiveObjects& left) {
     TaskServices services(driver, module);
     // A task holds what its user types, passwords among it, in its memory: no core file
     // and no debugger of another process may read it. Every mode, since passwords are
     // typed in the settings as well as in the saver.
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    TaskState::Get().profileOverlay = options.profile;
 
     InstanceLock lock;
-    const std::string& lockPath = Faults().instanceLockPath;
-    bool first = lock.Acquire(lockPath.empty() ? InstanceLock::DefaultPath() : lockPath);
+    bool first = true;
+    if (options.instanceLock) {
+        const std::string& lockPath = Faults().instanceLockPath;
+        first = lock.Acquire(lockPath.empty() ? InstanceLock::DefaultPath() : lockPath);
+    }
 
     // A second saver makes no window and ends at once. Started, the display would show its
     // window for a moment and take the keyboard and the pointer from the saver that runs,
@@ -60,9 +64,20 @@ int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const st
     return result;
 }
 
+int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail,
+            const TaskOptions& options) {
+    LiveObjects left;
+    return RunTask(driver, module, entry, commandTail, options, left);
+}
+
+int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail,
+            LiveObjects& left) {
+    return RunTask(driver, module, entry, commandTail, TaskOptions(), left);
+}
+
 int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail) {
     LiveObjects left;
-    return RunTask(driver, module, entry, commandTail, left);
+    return RunTask(driver, module, entry, commandTail, TaskOptions(), left);
 }
 
 }  // namespace platform

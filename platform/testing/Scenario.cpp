@@ -136,7 +136,7 @@ int Scenario::Run(TaskEntry entry, const ModuleImage& module, const std::string&
         std::abort();
     }
     driver_->SetEnd(options_.endMs);
-    int code = RunTask(*driver_, module, entry, commandTail, left_);
+    int code = RunTask(*driver_, module, entry, commandTail, taskOptions_, left_);
     std::vector<std::string> unrun = Unrun();
     if (!unrun.empty()) {
         std::string message = std::to_string(unrun.size()) + " of " + std::to_string(Scheduled()) +
@@ -180,6 +180,8 @@ void Scenario::FailRegisterWindowMessage() { Faults().failRegisterWindowMessage 
 void Scenario::FailSetTimer() { Faults().failSetTimer = true; }
 void Scenario::FailRegisterClass() { Faults().failRegisterClass = true; }
 void Scenario::FailCreateWindow() { Faults().failCreateWindow = true; }
+
+bool Scenario::DriverStarted() const { return driver_->Started(); }
 
 void Scenario::OtherInstanceRunning() {
     if (otherInstanceFd_ >= 0) return;

@@ -11,6 +11,7 @@
 #include "drivers/Driver.h"
 #include "kernel/LiveObjects.h"
 #include "task.h"
+#include "task/RunTask.h"
 #include "winapi.h"
 
 namespace platform {
@@ -110,6 +111,10 @@ public:
     void FailRegisterClass();
     void FailCreateWindow();
     void OtherInstanceRunning();
+    // What the executable asks of the task beyond its command line (a host's options).
+    TaskOptions& Options() { return taskOptions_; }
+    // The driver was started (it shows the task's screen).
+    bool DriverStarted() const;
     void InstallPenServices(void (*registerPenApp)(WORD flags, BOOL registering));
     // WinHelp cannot start help: it returns 0 for every HELP_CONTEXT.
     void FailWinHelp();
@@ -124,6 +129,7 @@ private:
     std::string previousWindowsDir_;
     bool hadWindowsDir_ = false;
     int otherInstanceFd_ = -1;
+    TaskOptions taskOptions_;
     bool ran_ = false;
     uint32_t lastActionMs_ = 0;  // the latest time of an action
     LiveObjects left_;           // what the task left alive, once it ended

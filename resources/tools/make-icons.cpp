@@ -2,7 +2,8 @@
 // them as .ico files:
 //   spheres.ico    three shaded spheres (a large magenta one, a small cyan one and a green
 //                  one) on a speckled dark blue ground: the saver's own icon;
-//   mouse-pen.ico  a computer mouse with a pen beside it on a transparent ground.
+//   mouse-pen.ico  a computer mouse with a pen beside it on a transparent ground;
+//   ruvadidav.png  the saver's icon as a 32x32 PNG, for the desktop's icon theme.
 // Usage: make-icons OUTPUT_FOLDER [--png]. With --png it also writes each icon eight times
 // enlarged as a PNG file, transparency shown as a grey check, to look at them.
 #include <cmath>
@@ -259,5 +260,5 @@ int main(int argc, char** argv) {
         if (!Write(dir + "/" + icon.name + ".ico", IconFile(icon.picture))) return 1;
         if (png && !Write(dir + "/" + icon.name + ".png", PngFile(icon.picture, 8))) return 1;
     }
-    return 0;
+    return Write(dir + "/ruvadidav.png", PngFile(icons[0].picture, 1)) ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "drivers/SignalWatch.h"
 
@@ -48,6 +50,30 @@ TEST_F(SignalWatchTest, AfterAResetASignalIsAFirstOneAgain) {
     raise(SIGTERM);
     EXPECT_TRUE(SignalWatch::Raised());
     EXPECT_TRUE(Readable(SignalWatch::ReadFd()));
+}
+
+// After the clean end a host's hack dies of the signal that ended it; without one it lives.
+TEST_F(SignalWatchTest, EndBySignalEndsTheProcessByTheSignalThatCame) {
+    for (int sent : {SIGTERM, SIGINT, 0}) {
+        SCOPED_TRACE(sent);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (sent) raise(sent);
+            if (SignalWatch::Signal() != sent) _exit(3);
+            SignalWatch::EndBySignal();
+            _exit(7);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (sent) {
+            ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+            EXPECT_EQ(WTERMSIG(status), sent);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 7);
+        }
+    }
 }
 
 }  // namespace

@@ -44,9 +44,31 @@ check "a key ends it with code 0" equal "$EXIT_CODE" 0
 start_saver /s
 first=$SAVER_PID
 wait_colours 0,0,1280,1024 50 10000
+# Every window made on the screen shows in the root's substructure events.
+xev -root -event substructure >"$E2E_TMP/second.xev" 2>&1 &
+xev_pid=$!
+E2E_PIDS+=("$xev_pid")
+# Once xev reports a window of ours, it hears every later one: a marker window is made
+# again until xev, which may start slowly, reports one.
+for _ in $(seq 20); do
+    "$PROBE" --host 10x10 >/dev/null 2>&1 &
+    marker=$!
+    for _ in $(seq 20); do grep -q CreateNotify "$E2E_TMP/second.xev" && break; sleep 0.05; done
+    kill "$marker"
+    wait "$marker" 2>/dev/null
+    grep -q CreateNotify "$E2E_TMP/second.xev" && break
+done
+for _ in $(seq 200); do grep -q DestroyNotify "$E2E_TMP/second.xev" && break; sleep 0.05; done
+heard=$(grep -c CreateNotify "$E2E_TMP/second.xev")
+check "xev hears the windows made on the screen" at_least "$heard" 1
 start_saver /s
 wait_end "$SAVER_PID" 2000
 check "a second saver ends at once with code 0" equal "$EXIT_CODE" 0
+DISPLAY=$DISPLAY.0 start_saver /s
+wait_end "$SAVER_PID" 2000
+check "  and so does one on the same screen spelled $DISPLAY.0" equal "$EXIT_CODE" 0
+kill "$xev_pid"
+check "  neither made a window, not for a moment" equal "$(grep -c CreateNotify "$E2E_TMP/second.xev")" "$heard"
 check "the first one still runs" running "$first"
 
 # --- A signal ends it and leaves the settings as they were ---------------------------

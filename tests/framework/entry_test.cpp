@@ -61,6 +61,30 @@ TEST(Entry, SecondInstanceEndsAtOnce) {
     RunSaverMode(s);
     EXPECT_LT(s.Now(), 5000u);
     EXPECT_EQ(s.Live().Total(), 0) << s.Live().Describe();
+    EXPECT_FALSE(s.DriverStarted()) << "the display showed a window for the saver that never runs";
+}
+
+TEST(Entry, SecondSettingsDialogStillShows) {
+    Scenario s;
+    s.OtherInstanceRunning();
+    bool sawDialog = false;
+    s.At(100, [&] { sawDialog = FindWindow(nullptr, "Ruvadidav Configuration") != 0; });
+    s.Key(200, VK_ESCAPE);
+    RunConfiguration(s);
+    EXPECT_TRUE(s.DriverStarted());
+    EXPECT_TRUE(sawDialog);
+}
+
+// A screen-saver host runs one saver per monitor on one display: the lock is not asked.
+TEST(Entry, UnderAHostEverySaverRuns) {
+    Scenario s;
+    s.OtherInstanceRunning();
+    s.Options().instanceLock = false;
+    bool sawWindow = false;
+    s.At(100, [&] { sawWindow = SaverWindow() != 0; });
+    s.EndAt(200);
+    RunSaverMode(s);
+    EXPECT_TRUE(sawWindow);
 }
 
 std::vector<std::pair<WORD, BOOL>> penCalls;

@@ -1,7 +1,8 @@
 // The command line as main() takes it: the screen-saver host's words are parsed (the words
 // are the input's NUL-separated parts; an input that starts with byte 1 gives its first
-// word as $XSCREENSAVER_WINDOW), then the rest is the command tail from which the entry
-// chooses its mode, run as a task on the headless driver until it first waits.
+// word as $XSCREENSAVER_WINDOW), then, in a host's window, the rest as the host's options,
+// else as the command tail from which the entry chooses its mode, run as a task on the
+// headless driver until it first waits.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -9,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/HostOptions.h"
 #include "drivers/headless/HeadlessDriver.h"
 #include "drivers/sdl/SdlDriver.h"
 #include "framework/Frame.h"
 #include "fuzz_check.h"
 #include "module_image.h"
 #include "task.h"
+#include "task/RunTask.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The settings the modes read are those of a Windows directory of the fuzzer's own.
@@ -55,14 +58,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(argc >= 1 && argc <= static_cast<int>(words.size()) && argv[argc] == nullptr);
     if (options.embedded && !options.useRoot) FUZZ_CHECK(options.windowId != 0);
     std::string tail = platform::CommandTail(argc, argv.data());
-    if (options.embedded && tail.empty()) tail = "/s";
+    platform::TaskOptions taskOptions;
+    if (options.embedded) {
+        if (!ParseHostOptions(argc, argv.data(), taskOptions.profile, error)) {
+            FUZZ_CHECK(!error.empty());
+            return 0;
+        }
+        taskOptions.instanceLock = false;
+        tail = "/s";
+    }
 
     platform::HeadlessOptions headless;
     headless.width = 640;
     headless.height = 480;
     headless.endMs = 0;
     platform::HeadlessDriver driver(headless);
-    int code = platform::RunTask(driver, EmbeddedModule(), SaverMain, tail);
+    if (options.embedded) LimitSizesToWindow(headless.width, headless.height, taskOptions.profile);
+    int code = platform::RunTask(driver, EmbeddedModule(), SaverMain, tail, taskOptions);
     FUZZ_CHECK(code == 0 || code == 1);
     return 0;
 }

@@ -1,12 +1,15 @@
 // The harness: its Windows directory, its scripted user, task start-up through it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 
 #include "drivers/headless/HeadlessDriver.h"
+#include "kernel/FaultInjection.h"
 #include "support/RecordingTask.h"
 
 using namespace testbody;
@@ -118,6 +121,9 @@ TEST(TaskStartUp, TheCommandTailJoinsTheArgumentsAndPicksTheDisplayMode) {
     EXPECT_EQ(platform::CommandTail(3, argv), "/c: 123");
     EXPECT_EQ(platform::CommandTail(1, argv), "");
 
+    // A lock of this test's own: a saver that another test or another user's run holds on
+    // the same screen would make these a second instance, which starts no display.
+    platform::Faults().instanceLockPath = ::testing::TempDir() + "ruvadidav-start-" + std::to_string(getpid()) + ".lock";
     const std::pair<const char*, platform::DisplayMode> cases[] = {
         {"/s", platform::DisplayMode::Saver},   {"-S", platform::DisplayMode::Saver},
         {"s", platform::DisplayMode::Saver},    {"/s 1", platform::DisplayMode::Desktop},
@@ -135,6 +141,8 @@ TEST(TaskStartUp, TheCommandTailJoinsTheArgumentsAndPicksTheDisplayMode) {
         EXPECT_EQ(driver.Mode(), mode);
         EXPECT_EQ(seen, tail) << "the entry gets the tail as it is";
     }
+    std::filesystem::remove(platform::Faults().instanceLockPath);
+    platform::Faults().instanceLockPath.clear();
 }
 
 namespace {

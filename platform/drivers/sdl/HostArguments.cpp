@@ -30,36 +30,44 @@ bool ParseWindowId(const std::string& text, uint64_t& id) {
 }
 
 bool ParseHostArguments(int& argc, char** argv, SdlOptions& options, std::string& error) {
-    SdlOptions found = options;
-    if (const char* env = std::getenv("XSCREENSAVER_WINDOW"); env && *env) {
-        if (!ParseWindowId(env, found.windowId)) {
-            error = std::string("XSCREENSAVER_WINDOW is not a window id: \"") + env + "\"";
-            return false;
-        }
-        found.embedded = true;
-    }
+    // The hacks' convention: -window-id names the window; else -root, and a host's own
+    // window in $XSCREENSAVER_WINDOW, which stands for the root window it covers.
+    bool root = false, named = false;
+    uint64_t namedId = 0;
     std::vector<char*> kept;
     if (argc > 0) kept.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const char* word = argv[i];
         if (std::strcmp(word, "-root") == 0 || std::strcmp(word, "--root") == 0) {
-            found.embedded = true;
-            found.useRoot = true;
+            root = true;
         } else if (std::strcmp(word, "-window-id") == 0 || std::strcmp(word, "--window-id") == 0) {
             if (i + 1 >= argc) {
                 error = std::string(word) + " needs a window id";
                 return false;
             }
             const char* value = argv[++i];
-            if (!ParseWindowId(value, found.windowId)) {
+            if (!ParseWindowId(value, namedId)) {
                 error = std::string(word) + " needs a window id, hex (0x...) or decimal, not \"" + value + "\"";
                 return false;
             }
-            found.embedded = true;
-            found.useRoot = false;
+            named = true;
         } else {
             kept.push_back(argv[i]);
         }
+    }
+    SdlOptions found = options;
+    const char* env = std::getenv("XSCREENSAVER_WINDOW");
+    if (named) {
+        found = {true, false, namedId};
+    } else if (env && *env) {
+        if (!ParseWindowId(env, found.windowId)) {
+            error = std::string("XSCREENSAVER_WINDOW is not a window id: \"") + env + "\"";
+            return false;
+        }
+        found.embedded = true;
+        found.useRoot = false;
+    } else if (root) {
+        found = {true, true, 0};
     }
     for (size_t i = 0; i < kept.size(); ++i) argv[i] = kept[i];
     argc = static_cast<int>(kept.size());

@@ -32,9 +32,10 @@ bool DisplayAvailable(std::string* why = nullptr);
 Pixels CaptureDisplay(const ScreenRect& rect);
 
 // Takes the host's words out of argv (-root, --root, -window-id ID, --window-id ID, the id
-// in hex with 0x or decimal) and reads $XSCREENSAVER_WINDOW. The other words keep their
-// order. False, with a message in error, when an id is missing or not a number; argv is then
-// left as it was.
+// in hex with 0x or decimal) and reads $XSCREENSAVER_WINDOW, as hacks do: an id on the
+// command line wins; else $XSCREENSAVER_WINDOW, with or without -root; else -root is the
+// root window. The other words keep their order. False, with a message in error, when an
+// id is missing or not a number; argv is then left as it was.
 bool ParseHostArguments(int& argc, char** argv, SdlOptions& options, std::string& error);
 
 // Reads a window id, "0x1c00007" or "29360135"; false for anything else, zero included.

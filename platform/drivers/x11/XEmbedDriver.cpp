@@ -14,6 +14,7 @@
 #include "drivers/ScreenGeometry.h"
 #include "drivers/SignalWatch.h"
 #include "drivers/x11/DesktopCapture.h"
+#include "drivers/x11/WindowIdMix.h"
 #include "drivers/x11/XErrorTrap.h"
 #include "drivers/x11/XPixelFormat.h"
 
@@ -131,7 +132,9 @@ uint64_t XEmbedDriver::NowMs() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-int64_t XEmbedDriver::CalendarTime() { return static_cast<int64_t>(std::time(nullptr)); }
+// Ahead by the window's own number, so that savers started together in a host's windows,
+// one per monitor, seed differently (the saver reads this clock only for its seed).
+int64_t XEmbedDriver::CalendarTime() { return static_cast<int64_t>(std::time(nullptr)) + WindowIdMix(target_); }
 
 void XEmbedDriver::HandleXEvent(const XEvent& e) {
     if (e.xany.window != target_) return;

@@ -42,9 +42,10 @@ TEST(HostArguments, TakesTheHostsWordsOutAndKeepsTheRestInOrder) {
         {{"ruvadidav", "/s", "-window-id", "0x1c00007"}, {"ruvadidav", "/s"}, true, false, 0x1c00007},
         {{"ruvadidav", "--window-id", "29360135", "/c"}, {"ruvadidav", "/c"}, true, false, 29360135},
         {{"ruvadidav", "-s", "--window-id", "0X1F", "x"}, {"ruvadidav", "-s", "x"}, true, false, 0x1F},
-        // The last word wins, as with most programs' options.
-        {{"ruvadidav", "-window-id", "5", "-root"}, {"ruvadidav"}, true, true, 5},
+        // A window named by id wins over -root, wherever the words stand.
+        {{"ruvadidav", "-window-id", "5", "-root"}, {"ruvadidav"}, true, false, 5},
         {{"ruvadidav", "-root", "-window-id", "5"}, {"ruvadidav"}, true, false, 5},
+        {{"ruvadidav", "-window-id", "5", "--window-id", "7"}, {"ruvadidav"}, true, false, 7},
         // Words that only look alike are the saver's.
         {{"ruvadidav", "-Root", "root", "-window"}, {"ruvadidav", "-Root", "root", "-window"}, false, false, 0},
     };
@@ -81,24 +82,38 @@ TEST(HostArguments, AnIdThatIsNoNumberIsAnErrorAndArgvStaysWhole) {
     }
 }
 
-TEST(HostArguments, ReadsTheHostsWindowFromTheEnvironment) {
-    setenv("XSCREENSAVER_WINDOW", "0x2a00003", 1);
-    Parsed p = Parse({"ruvadidav", "/s"});
-    ASSERT_TRUE(p.ok) << p.error;
-    EXPECT_TRUE(p.options.embedded);
-    EXPECT_FALSE(p.options.useRoot);
-    EXPECT_EQ(p.options.windowId, 0x2a00003u);
-    EXPECT_EQ(p.rest, (std::vector<std::string>{"ruvadidav", "/s"}));
-
-    setenv("XSCREENSAVER_WINDOW", "44040195", 1);
-    p = Parse({"ruvadidav", "-root"});
-    ASSERT_TRUE(p.ok) << p.error;
-    EXPECT_TRUE(p.options.useRoot) << "a word on the command line overrides the environment";
-
-    setenv("XSCREENSAVER_WINDOW", "window", 1);
-    p = Parse({"ruvadidav", "/s"});
-    EXPECT_FALSE(p.ok);
-    EXPECT_NE(p.error.find("XSCREENSAVER_WINDOW"), std::string::npos) << p.error;
+TEST(HostArguments, RootMeansTheHostsWindowAndAnIdWinsOverBoth) {
+    struct Case {
+        const char* env;  // $XSCREENSAVER_WINDOW, null: unset
+        std::vector<std::string> words;
+        bool ok, embedded, useRoot;
+        uint64_t id;
+    } cases[] = {
+        {"0x2a00003", {"ruvadidav", "/s"}, true, true, false, 0x2a00003},
+        // xscreensaver starts its hacks as "ruvadidav --root" with its own window set.
+        {"44040195", {"ruvadidav", "--root"}, true, true, false, 44040195},
+        {"44040195", {"ruvadidav", "-root"}, true, true, false, 44040195},
+        {"", {"ruvadidav", "-root"}, true, true, true, 0},
+        {"0x2a00003", {"ruvadidav", "-root", "-window-id", "0x51"}, true, true, false, 0x51},
+        // The environment is not even read when the id is on the command line.
+        {"window", {"ruvadidav", "--window-id", "0x51", "-root"}, true, true, false, 0x51},
+        {"window", {"ruvadidav", "/s"}, false, false, false, 0},
+        {"window", {"ruvadidav", "-root"}, false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.words) + " XSCREENSAVER_WINDOW=" + (c.env ? c.env : "(unset)"));
+        if (c.env) setenv("XSCREENSAVER_WINDOW", c.env, 1);
+        else unsetenv("XSCREENSAVER_WINDOW");
+        Parsed p = Parse(c.words);
+        EXPECT_EQ(p.ok, c.ok) << p.error;
+        if (!c.ok) {
+            EXPECT_NE(p.error.find("XSCREENSAVER_WINDOW"), std::string::npos) << p.error;
+            continue;
+        }
+        EXPECT_EQ(p.options.embedded, c.embedded);
+        EXPECT_EQ(p.options.useRoot, c.useRoot);
+        EXPECT_EQ(p.options.windowId, c.id);
+    }
     unsetenv("XSCREENSAVER_WINDOW");
 }
 
