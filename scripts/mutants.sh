@@ -121,6 +121,10 @@ platform/kernel/InstanceLock.cpp | info.st_uid == geteuid() && (info.st_mode | (
 platform/kernel/InstanceLock.cpp | \|\| lstat(path.c_str(), &info) | \|\| stat(path.c_str(), &info) | a link is no private folder for the instance lock
 platform/kernel/InstanceLock.cpp | std::string::npos ? "0" : rest.substr(dot + 1) | std::string::npos ? "" : rest.substr(dot + 1) | DISPLAY=:0 and DISPLAY=:0.0 name the same screen and the same lock
 platform/kernel/InstanceLock.cpp | if (!IsPrivateFolder(folder)) folder = CacheFolder(); | if (folder.empty()) folder = CacheFolder(); | a runtime folder that others can reach holds no instance lock
+platform/user/Compositor.cpp | Contains(s.rect, rect) && s.window == SoleWindowOver(rect) | Contains(s.rect, rect) | no fill is sent under a window above
+platform/gdi/DrawingApi.cpp | if (d.target.clip->size() == 1) | if (true) | a fill cut up by the clip is no solid
+platform/user/Compositor.cpp | if (!whole \|\| desktopTaken_ | if (true \|\| desktopTaken_ | a window over the screen takes the desktop's buffer
+platform/user/Compositor.cpp | if (!composed && !screen_.data.empty() | if (false && !screen_.data.empty() | the composed screen is freed after the dialog
 EOF
 
 # Splits a row at the "|" that are not escaped; sets file, text, replacement and rule.
