@@ -95,9 +95,37 @@ int16_t Coordinate(std::mt19937& rng) {
     return static_cast<int16_t>(static_cast<int>(rng() % 70) - 15);
 }
 
+// A stack of figures round about one centre, each a brush of its own, as a sphere is drawn:
+// mostly each inside the last, now and then one moved off the centre, as large as the
+// last, or larger, so that some rows of the stack stop being nested and some run apart.
+void Stack(HDC dc, std::mt19937& rng) {
+    const int count = 2 + static_cast<int>(rng() % 15);
+    const int cx = static_cast<int>(rng() % 60) - 6, cy = static_cast<int>(rng() % 52) - 6;
+    int size = count + static_cast<int>(rng() % 24);
+    const bool ellipses = rng() % 4 != 0;
+    for (int i = 0; i < count; ++i) {
+        const bool moved = rng() % 6 == 0;
+        const int dx = moved ? static_cast<int>(rng() % 9) - 4 : 0, dy = moved ? static_cast<int>(rng() % 9) - 4 : 0;
+        const int wide = rng() % 5 == 0 ? static_cast<int>(rng() % 5) - 2 : 0;
+        HBRUSH brush = CreateSolidBrush(rng() & 0xFFFFFF);
+        HGDIOBJ previous = SelectObject(dc, brush);
+        const int16_t l = static_cast<int16_t>(cx - size + dx), t = static_cast<int16_t>(cy - size + dy);
+        const int16_t r = static_cast<int16_t>(cx + size + dx + wide), b = static_cast<int16_t>(cy + size + dy);
+        if (ellipses || rng() % 8 == 0)
+            Ellipse(dc, l, t, r, b);
+        else
+            Rectangle(dc, l, t, r, b);
+        SelectObject(dc, previous);
+        DeleteObject(brush);
+        const unsigned step = rng() % 8;
+        size += step == 0 ? 1 : step == 1 ? 0 : -static_cast<int>(step / 2);
+        if (size < 1) size = 1;
+    }
+}
+
 // Plays script number seed through two contexts on surface; both playings of one seed make
-// the same calls.
-Outcome Play(unsigned seed, bool holdBack) {
+// the same calls. With stacks, a figure is now and then a whole stack of them.
+Outcome Play(unsigned seed, bool holdBack, bool stacks = false) {
     Outcome out;
     Pixels surface = GuardedSurface();
     auto first = std::make_unique<Sheet>(surface, out.touched);
@@ -115,7 +143,9 @@ Outcome Play(unsigned seed, bool holdBack) {
         HDC dc = dcs[which];
         const unsigned op = rng() % 100;
         int16_t a = Coordinate(rng), b = Coordinate(rng), c = Coordinate(rng), d = Coordinate(rng);
-        if (op < 60) {
+        if (op < 60 && stacks && rng() % 2 == 0) {
+            Stack(dc, rng);
+        } else if (op < 60) {
             // A figure with a brush of its own, as the sphere painter draws; now and then
             // a hollow brush or an outline, which are not held back.
             const unsigned kind = rng() % 16;
@@ -177,16 +207,15 @@ bool SameRects(const std::vector<ScreenRect>& a, const std::vector<ScreenRect>& 
     return true;
 }
 
-}  // namespace
-
-TEST(FigureRun, HeldBackFiguresLeaveEveryByteAsDrawingThemAtOnce) {
-    unsigned from = 0, to = 4000;
+// Plays count scripts both ways (or the one RUVA_FIGURE_RUN names) and compares them.
+void PlayBoth(unsigned count, bool stacks) {
+    unsigned from = 0, to = count;
     if (const char* one = std::getenv("RUVA_FIGURE_RUN")) from = static_cast<unsigned>(std::atoi(one)), to = from + 1;
     Scenario s;
-    RunBody(s, [from, to] {
+    RunBody(s, [from, to, stacks] {
         int failures = 0;
         for (unsigned seed = from; seed < to && failures < 3; ++seed) {
-            const Outcome held = Play(seed, true), immediate = Play(seed, false);
+            const Outcome held = Play(seed, true, stacks), immediate = Play(seed, false, stacks);
             const bool same = held.pictures == immediate.pictures && held.reads == immediate.reads &&
                               SameRects(held.touched, immediate.touched);
             EXPECT_TRUE(same) << "run " << seed << " (RUVA_FIGURE_RUN=" << seed << "): " << held.pictures.size()
@@ -198,3 +227,11 @@ TEST(FigureRun, HeldBackFiguresLeaveEveryByteAsDrawingThemAtOnce) {
     });
     EXPECT_EQ(s.Live().Total(), 0) << s.Live().Describe();
 }
+
+}  // namespace
+
+TEST(FigureRun, HeldBackFiguresLeaveEveryByteAsDrawingThemAtOnce) { PlayBoth(4000, false); }
+
+// Rows where the figures stay nested take a short way of their own; these scripts are mostly
+// stacks of them, with rows that stop being nested part way.
+TEST(FigureRun, HeldBackStacksLeaveEveryByteAsDrawingThemAtOnce) { PlayBoth(4000, true); }
