@@ -4,9 +4,18 @@
 
 namespace platform::raster::detail {
 
-// The span meets any number of decided runs, or none. The runs it touches or overlaps are
-// painted around and merged with it into one.
-void PaintAround(std::vector<Run>& decided, uint32_t* row, int x0, int x1, uint32_t color) {
+void CoveredRows::Reset(Pixels& surface, const ScreenRect& area) {
+    surface_ = &surface;
+    top_ = area.top;
+    const size_t height = static_cast<size_t>(std::max(area.bottom - area.top, 0));
+    if (rows_.size() < height) rows_.resize(height);
+    only_.assign(height, Run{0, -1});
+    spilled_.assign(height, 0);
+}
+
+// The general case: the span meets any number of decided runs, or none. The runs it
+// touches or overlaps are painted around and merged with it into one.
+void CoveredRows::PaintAround(std::vector<Run>& decided, uint32_t* row, int x0, int x1, uint32_t color) {
     // The runs that lie wholly left of the span, without touching it, stay as they are.
     size_t first = 0;
     while (first < decided.size() && decided[first].to < x0 - 1) ++first;

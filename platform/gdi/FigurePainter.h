@@ -24,28 +24,8 @@ public:
     void Paint(Pixels& surface, const std::vector<Figure>& figures, const ScreenRect& clip);
 
 private:
-    // A figure's rows inside the area: [top, bottom), each row's span (clipped to the area's
-    // columns, empty when from > to) at spans_[offset + Pair(y) - first]. An ellipse's row
-    // y and its mirror image share a pair and a span; a rectangle has one span for all.
-    struct Rows {
-        int top, bottom;
-        int64_t boxTop, boxBottom, first;
-        size_t offset;
-        bool flat;
-        uint32_t color;
-        size_t Index(int y) const {
-            if (flat) return offset;
-            const int64_t pair = std::min<int64_t>(y - boxTop, boxBottom - 1 - y);
-            return offset + static_cast<size_t>(pair - first);
-        }
-    };
-
-    void AddEllipse(const Figure& figure, const ScreenRect& area);
-    void PaintScattered(uint32_t* row, int y, size_t figure, detail::Run decided);
-
-    std::vector<Rows> figures_;
-    std::vector<detail::Run> spans_;
-    std::vector<detail::Run> decided_;
+    void PaintEllipse(const Figure& figure, const ScreenRect& area);
+    detail::CoveredRows rows_;
 };
 
 }  // namespace platform::raster
