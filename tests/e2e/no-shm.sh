@@ -39,7 +39,7 @@ start_saver -root
 check "with -root it draws on the root window" wait_colours 0,0,1024,768 50 10000
 kill -TERM "$SAVER_PID"
 wait_end "$SAVER_PID" 1000
-check "SIGTERM ends it with code 0" equal "$EXIT_CODE" 0
+check "SIGTERM ends it by that signal (128 + 15), as under a host" equal "$EXIT_CODE" 143
 check "  and it said nothing on stderr" [ ! -s "$SAVER_ERR" ]
 
 finish
