@@ -1,9 +1,8 @@
 // Renders the saver to a picture: runs its command line on the headless driver for a span
 // of virtual time and writes the screen, as it is at the end, as PNG. The run works on a
 // copy of the user's settings unless --windows-dir names the folder to use.
-#include <unistd.h>
-
 #include <strings.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -19,11 +18,11 @@
 #include "drivers/headless/HeadlessDriver.h"
 #include "drivers/headless/ScriptedUser.h"
 #include "framework/Frame.h"
-#include "user/Compositor.h"
 #include "gdi/Png.h"
 #include "kernel/FaultInjection.h"
 #include "module_image.h"
 #include "task.h"
+#include "user/Compositor.h"
 
 namespace {
 
@@ -161,9 +160,12 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (arg == "--size") {
-            if (!value(v) || !ParseSize(v, options.width, options.height)) return Fail("bad --size (want WxH, each 1 to " + std::to_string(kLargestSide) + ", which 16-bit coordinates hold)");
+            if (!value(v) || !ParseSize(v, options.width, options.height))
+                return Fail("bad --size (want WxH, each 1 to " + std::to_string(kLargestSide) +
+                            ", which 16-bit coordinates hold)");
         } else if (arg == "--ms") {
-            if (!value(v) || !ParseNumber(v, 0, UINT32_MAX - 1, ms)) return Fail("bad --ms (want 0 or more milliseconds)");
+            if (!value(v) || !ParseNumber(v, 0, UINT32_MAX - 1, ms))
+                return Fail("bad --ms (want 0 or more milliseconds)");
         } else if (arg == "--time") {
             long long t = 0;
             if (!value(v) || !ParseNumber(v, 0, LLONG_MAX, t)) return Fail("bad --time (want seconds since 1970)");
@@ -181,7 +183,8 @@ int main(int argc, char** argv) {
             Input input{arg == "--type", 0, ""};
             if (!value(v) || !ParseTimed(v, input.ms, input.what) || input.what.empty())
                 return Fail("bad " + arg + " (want MS:" + (input.typed ? "TEXT)" : "KEY)"));
-            if (!input.typed && !KeyCode(input.what.substr(input.what.rfind('+') == std::string::npos ? 0 : input.what.rfind('+') + 1)))
+            if (!input.typed &&
+                !KeyCode(input.what.substr(input.what.rfind('+') == std::string::npos ? 0 : input.what.rfind('+') + 1)))
                 return Fail("unknown key " + input.what + " (see --help)");
             inputs.push_back(input);
         } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {

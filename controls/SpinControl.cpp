@@ -21,8 +21,7 @@ BOOL RegisterSpinControl(HINSTANCE instance) {
 }
 
 static void Notify(HWND control, WORD code) {
-    SendMessage(ArrowPressState.notifyWindow, WM_VSCROLL, code,
-                MAKELONG(GetWindowWord(control, GWW_ID), control));
+    SendMessage(ArrowPressState.notifyWindow, WM_VSCROLL, code, MAKELONG(GetWindowWord(control, GWW_ID), control));
 }
 
 int16_t HitArrowHalf(void) {
@@ -215,7 +214,8 @@ static void Paint(HWND control) {
 
     SetMapMode(dc, MM_ANISOTROPIC);
     SetViewportOrg(dc, client.left, client.top);
-    SetViewportExt(dc, static_cast<int16_t>(client.right - client.left), static_cast<int16_t>(client.bottom - client.top));
+    SetViewportExt(dc, static_cast<int16_t>(client.right - client.left),
+                   static_cast<int16_t>(client.bottom - client.top));
     SetWindowOrg(dc, 0, 0);
     SetWindowExt(dc, 15, 15);
 
@@ -245,20 +245,20 @@ static void Paint(HWND control) {
 
 LRESULT ARROWCONTROLPROC(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: Paint(control); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN: Press(control, message, wParam); return 0;
-    case WM_MOUSEMOVE: MouseMoved(control); return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP: Release(control, message); return 0;
-    case WM_LBUTTONDBLCLK: Jump(control, FALSE); return 0;
-    case WM_RBUTTONDBLCLK: Jump(control, TRUE); return 0;
-    case WM_CANCELMODE:
-        if (Holds(control)) AbandonPress(TRUE);
-        break;
-    case WM_DESTROY:
-        if (Holds(control)) AbandonPress(FALSE);
-        break;
+        case WM_PAINT: Paint(control); return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN: Press(control, message, wParam); return 0;
+        case WM_MOUSEMOVE: MouseMoved(control); return 0;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP: Release(control, message); return 0;
+        case WM_LBUTTONDBLCLK: Jump(control, FALSE); return 0;
+        case WM_RBUTTONDBLCLK: Jump(control, TRUE); return 0;
+        case WM_CANCELMODE:
+            if (Holds(control)) AbandonPress(TRUE);
+            break;
+        case WM_DESTROY:
+            if (Holds(control)) AbandonPress(FALSE);
+            break;
     }
     return DefWindowProc(control, message, wParam, lParam);
 }

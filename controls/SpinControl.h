@@ -11,9 +11,9 @@ struct ARROWPRESSSTATE {
     HWND notifyWindow;       // the parent of the control last pressed
     RECT upperHalf;          // screen coordinates, of the control last pressed
     RECT lowerHalf;
-    RECT* highlightedHalf;   // &upperHalf, &lowerHalf or NULL
-    FARPROC repeatProc;      // instance of ArrowRepeatTimer while the auto-repeat runs
-    HWND pressedControl;     // the control that holds the press, to end it if it goes away
+    RECT* highlightedHalf;  // &upperHalf, &lowerHalf or NULL
+    FARPROC repeatProc;     // instance of ArrowRepeatTimer while the auto-repeat runs
+    HWND pressedControl;    // the control that holds the press, to end it if it goes away
 };
 extern ARROWPRESSSTATE ArrowPressState;
 

@@ -4,15 +4,15 @@
 int16_t ApplySpinScroll(WORD code, int16_t value, SpinScrollRecord* record) {
     int16_t candidate;
     switch (code) {
-    case SB_LINEUP: candidate = static_cast<int16_t>(value + record->lineUpStep); break;
-    case SB_LINEDOWN: candidate = static_cast<int16_t>(value + record->lineDownStep); break;
-    case SB_PAGEUP: candidate = static_cast<int16_t>(value + record->pageUpStep); break;
-    case SB_PAGEDOWN: candidate = static_cast<int16_t>(value + record->pageDownStep); break;
-    case SB_THUMBPOSITION: candidate = record->thumbPositionValue; break;
-    case SB_THUMBTRACK: candidate = record->thumbTrackValue; break;
-    case SB_TOP: candidate = record->maxValue; break;
-    case SB_BOTTOM: candidate = record->minValue; break;
-    default: candidate = value; break;  // SB_ENDSCROLL and unknown codes
+        case SB_LINEUP: candidate = static_cast<int16_t>(value + record->lineUpStep); break;
+        case SB_LINEDOWN: candidate = static_cast<int16_t>(value + record->lineDownStep); break;
+        case SB_PAGEUP: candidate = static_cast<int16_t>(value + record->pageUpStep); break;
+        case SB_PAGEDOWN: candidate = static_cast<int16_t>(value + record->pageDownStep); break;
+        case SB_THUMBPOSITION: candidate = record->thumbPositionValue; break;
+        case SB_THUMBTRACK: candidate = record->thumbTrackValue; break;
+        case SB_TOP: candidate = record->maxValue; break;
+        case SB_BOTTOM: candidate = record->minValue; break;
+        default: candidate = value; break;  // SB_ENDSCROLL and unknown codes
     }
     if (candidate > record->maxValue) {
         record->status = 2;

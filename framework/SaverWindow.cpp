@@ -23,8 +23,8 @@ BOOL CreateSaverWindow(HINSTANCE instance, HINSTANCE previousInstance) {
 
     int16_t width = GetSystemMetrics(SM_CXSCREEN);
     int16_t height = GetSystemMetrics(SM_CYSCREEN);
-    hMainWindow = CreateWindowEx(WS_EX_TOPMOST, SaverClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, width,
-                                 height, NULL, NULL, instance, NULL);
+    hMainWindow = CreateWindowEx(WS_EX_TOPMOST, SaverClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, NULL,
+                                 NULL, instance, NULL);
     return hMainWindow != 0;
 }
 
@@ -71,38 +71,30 @@ static void NudgeCursor(void) {
     SetCursorPos(static_cast<int16_t>(before.x + 1), static_cast<int16_t>(before.y + 1));
     GetCursorPos(&after);
     int16_t x = (after.x == before.x + 1 || after.y == before.y + 1) ? static_cast<int16_t>(before.x + 1)
-                                                                      : static_cast<int16_t>(before.x - 1);
+                                                                     : static_cast<int16_t>(before.x - 1);
     SetCursorPos(x, static_cast<int16_t>(before.y - 1));
 }
 
 LRESULT SaverDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        break;
-    case WM_ACTIVATE:
-    case WM_ACTIVATEAPP:
-        if (wParam == 0) return MouseMoved(hwnd, message, wParam, lParam);
-        break;
-    case WM_SETCURSOR:
-        SetCursor(NULL);
-        break;
-    case WM_NCACTIVATE:
-        if (wParam == 0 && !ClosingFlag) return 0;
-        break;
-    case WM_SYSCOMMAND:
-        if (wParam == SC_SCREENSAVE || wParam == SC_CLOSE) return 0;
-        break;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        return EndAttempt(hwnd, message, wParam, lParam);
-    case WM_MOUSEMOVE:
-        return MouseMoved(hwnd, message, wParam, lParam);
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        NudgeCursor();
-        return EndAttempt(hwnd, message, wParam, lParam);
+        case WM_DESTROY: PostQuitMessage(0); break;
+        case WM_ACTIVATE:
+        case WM_ACTIVATEAPP:
+            if (wParam == 0) return MouseMoved(hwnd, message, wParam, lParam);
+            break;
+        case WM_SETCURSOR: SetCursor(NULL); break;
+        case WM_NCACTIVATE:
+            if (wParam == 0 && !ClosingFlag) return 0;
+            break;
+        case WM_SYSCOMMAND:
+            if (wParam == SC_SCREENSAVE || wParam == SC_CLOSE) return 0;
+            break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: return EndAttempt(hwnd, message, wParam, lParam);
+        case WM_MOUSEMOVE: return MouseMoved(hwnd, message, wParam, lParam);
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN: NudgeCursor(); return EndAttempt(hwnd, message, wParam, lParam);
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -8,8 +8,7 @@ WORD VerifyUnlock(HWND saverWindow) {
     HINSTANCE instance = GetWindowWord(saverWindow, GWW_HINSTANCE);
     // Read at every check, not taken from the settings loaded at start, so that a change in
     // the profile counts from the next check on.
-    if (GetPrivateProfileInt(SaverTexts.SectionName, SaverTexts.ProtectedKey, 0, SaverTexts.ProfileFile) == 0)
-        return 1;
+    if (GetPrivateProfileInt(SaverTexts.SectionName, SaverTexts.ProtectedKey, 0, SaverTexts.ProfileFile) == 0) return 1;
     FARPROC dialogProc = MakeProcInstance(reinterpret_cast<FARPROC>(DLGGETPASSWORD), instance);
     if (!dialogProc) return 0;
     int16_t result = DialogBox(instance, MAKEINTRESOURCE(IDD_UNLOCK), saverWindow, dialogProc);

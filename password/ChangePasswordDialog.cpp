@@ -129,15 +129,15 @@ static void RequestHelp(HWND hDlg) {
 
 static BOOL ChangeCommand(HWND hDlg, WPARAM id) {
     switch (id) {
-    case IDOK: return ChangeOk(hDlg);
-    case IDCANCEL:
-        EndDialog(hDlg, 0);
-        ClearPasswordBuffer(StoredPassword, sizeof StoredPassword);
-        QuitHelpIfStarted(hDlg);
-        return FALSE;
-    case IDC_OLDPASSWORD: OldFieldChanged(hDlg); return FALSE;
-    case IDC_NEWPASSWORD: NewFieldChanged(hDlg); return FALSE;
-    case IDC_PASSWORDHELP: RequestHelp(hDlg); return FALSE;
+        case IDOK: return ChangeOk(hDlg);
+        case IDCANCEL:
+            EndDialog(hDlg, 0);
+            ClearPasswordBuffer(StoredPassword, sizeof StoredPassword);
+            QuitHelpIfStarted(hDlg);
+            return FALSE;
+        case IDC_OLDPASSWORD: OldFieldChanged(hDlg); return FALSE;
+        case IDC_NEWPASSWORD: NewFieldChanged(hDlg); return FALSE;
+        case IDC_PASSWORDHELP: RequestHelp(hDlg); return FALSE;
     }
     return FALSE;
 }

@@ -63,11 +63,11 @@ static BOOL UnlockCheck(HWND hDlg) {
 
 static BOOL UnlockSysCommand(WPARAM command) {
     switch (command) {
-    case SC_NEXTWINDOW:
-    case SC_PREVWINDOW: return InvalidBoxShowing == 0;
-    case SC_CLOSE:
-    case SC_TASKLIST:
-    case SC_HOTKEY: return TRUE;
+        case SC_NEXTWINDOW:
+        case SC_PREVWINDOW: return InvalidBoxShowing == 0;
+        case SC_CLOSE:
+        case SC_TASKLIST:
+        case SC_HOTKEY: return TRUE;
     }
     return FALSE;
 }
@@ -75,15 +75,15 @@ static BOOL UnlockSysCommand(WPARAM command) {
 BOOL DLGGETPASSWORD(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)lParam;
     switch (message) {
-    case WM_ACTIVATE:
-    case WM_ACTIVATEAPP:
-    case WM_NCACTIVATE: return wParam == 0 && InvalidBoxShowing == 0;
-    case WM_INITDIALOG: return UnlockInit(hDlg);
-    case WM_COMMAND:
-        if (wParam == IDOK) return UnlockCheck(hDlg);
-        if (wParam == IDCANCEL) UnlockEnd(hDlg);
-        return FALSE;
-    case WM_SYSCOMMAND: return UnlockSysCommand(wParam);
+        case WM_ACTIVATE:
+        case WM_ACTIVATEAPP:
+        case WM_NCACTIVATE: return wParam == 0 && InvalidBoxShowing == 0;
+        case WM_INITDIALOG: return UnlockInit(hDlg);
+        case WM_COMMAND:
+            if (wParam == IDOK) return UnlockCheck(hDlg);
+            if (wParam == IDCANCEL) UnlockEnd(hDlg);
+            return FALSE;
+        case WM_SYSCOMMAND: return UnlockSysCommand(wParam);
     }
     return FALSE;
 }
@@ -91,19 +91,19 @@ BOOL DLGGETPASSWORD(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL DLGINVALIDPASSWORD(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)lParam;
     switch (message) {
-    case WM_NCACTIVATE: return wParam == 0 && InvalidBoxDismissed == 0;
-    case WM_INITDIALOG:
-        InvalidBoxDismissed = 0;
-        SendDlgItemMessage(hDlg, IDC_BOXICON, STM_SETICON, LoadIcon(NULL, IDI_HAND), 0);
-        ShowWindow(hDlg, SW_SHOWNORMAL);
-        SetWindowText(hDlg, SaverTitle);
-        return TRUE;
-    case WM_COMMAND:
-        InvalidBoxDismissed = 1;
-        EndDialog(hDlg, 1);
-        return TRUE;
-    case WM_SYSCOMMAND:
-        return wParam == SC_NEXTWINDOW || wParam == SC_PREVWINDOW || wParam == SC_TASKLIST || wParam == SC_HOTKEY;
+        case WM_NCACTIVATE: return wParam == 0 && InvalidBoxDismissed == 0;
+        case WM_INITDIALOG:
+            InvalidBoxDismissed = 0;
+            SendDlgItemMessage(hDlg, IDC_BOXICON, STM_SETICON, LoadIcon(NULL, IDI_HAND), 0);
+            ShowWindow(hDlg, SW_SHOWNORMAL);
+            SetWindowText(hDlg, SaverTitle);
+            return TRUE;
+        case WM_COMMAND:
+            InvalidBoxDismissed = 1;
+            EndDialog(hDlg, 1);
+            return TRUE;
+        case WM_SYSCOMMAND:
+            return wParam == SC_NEXTWINDOW || wParam == SC_PREVWINDOW || wParam == SC_TASKLIST || wParam == SC_HOTKEY;
     }
     return FALSE;
 }

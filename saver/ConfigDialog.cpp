@@ -90,11 +90,11 @@ static void ConfigChangePassword(HWND hDlg) {
 
 static BOOL ConfigCommand(HWND hDlg, WPARAM id) {
     switch (id) {
-    case IDOK: return ConfigOk(hDlg);
-    case IDCANCEL: EndDialog(hDlg, FALSE); return TRUE;
-    case IDC_ABOUT: ConfigAbout(hDlg); return FALSE;
-    case IDC_PWPROTECTED: ConfigToggleProtection(hDlg); return FALSE;
-    case IDC_SETPASSWORD: ConfigChangePassword(hDlg); return FALSE;
+        case IDOK: return ConfigOk(hDlg);
+        case IDCANCEL: EndDialog(hDlg, FALSE); return TRUE;
+        case IDC_ABOUT: ConfigAbout(hDlg); return FALSE;
+        case IDC_PWPROTECTED: ConfigToggleProtection(hDlg); return FALSE;
+        case IDC_SETPASSWORD: ConfigChangePassword(hDlg); return FALSE;
     }
     return FALSE;
 }

@@ -77,10 +77,10 @@ static void PainterErased(HWND hwnd, HDC dc) {
 
 LRESULT SCREENSAVERPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE: PainterCreated(hwnd); break;
-    case WM_DESTROY: PainterDestroyed(hwnd); break;
-    case WM_ERASEBKGND: PainterErased(hwnd, static_cast<HDC>(wParam)); return 0;
-    case WM_TIMER: DrawSphere(hwnd); break;
+        case WM_CREATE: PainterCreated(hwnd); break;
+        case WM_DESTROY: PainterDestroyed(hwnd); break;
+        case WM_ERASEBKGND: PainterErased(hwnd, static_cast<HDC>(wParam)); return 0;
+        case WM_TIMER: DrawSphere(hwnd); break;
     }
     return SaverDefaultProc(hwnd, message, wParam, lParam);
 }

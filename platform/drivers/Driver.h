@@ -11,18 +11,18 @@ namespace platform {
 
 struct InputEvent {
     enum Kind {
-        MouseMove,    // x, y: new cursor position in screen coordinates
-        ButtonDown,   // button 0 left, 1 right, 2 middle (the other buttons, the wheel); x, y
+        MouseMove,   // x, y: new cursor position in screen coordinates
+        ButtonDown,  // button 0 left, 1 right, 2 middle (the other buttons, the wheel); x, y
         ButtonUp,
-        KeyDown,      // vk: virtual-key code; repeat: auto-repeated press
+        KeyDown,  // vk: virtual-key code; repeat: auto-repeated press
         KeyUp,
-        Char,         // ch: one character of the Windows ANSI set, typed
-        Untypable,    // a character was typed that the Windows ANSI set lacks
+        Char,           // ch: one character of the Windows ANSI set, typed
+        Untypable,      // a character was typed that the Windows ANSI set lacks
         ScreenChanged,  // the screen's size or its monitors changed (ScreenSize(), Monitors())
-        EndSession,   // the task must end: signal, desktop window closed, display gone
-        CloseRequest,  // the window manager asks to close the saver's window (its Alt+F4, a close button)
-        FocusLost,     // another program took the keyboard focus: the task is no longer active
-        FocusGained,   // the task's window has the keyboard focus again
+        EndSession,     // the task must end: signal, desktop window closed, display gone
+        CloseRequest,   // the window manager asks to close the saver's window (its Alt+F4, a close button)
+        FocusLost,      // another program took the keyboard focus: the task is no longer active
+        FocusGained,    // the task's window has the keyboard focus again
     };
     Kind kind = MouseMove;
     uint64_t timeMs = 0;  // the driver's clock when it happened

@@ -204,7 +204,8 @@ BOOL LineTo(HDC dc, int16_t x, int16_t y) {
     raster::IntPoint a = context->ToSurface(d.target, from.x, from.y);
     raster::IntPoint b = context->ToSurface(d.target, x, y);
     for (const ScreenRect& clip : *d.target.clip) raster::Line(*d.target.surface, a, b, color, clip);
-    context->Touched(d.target, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1});
+    context->Touched(d.target,
+                     {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1});
     return TRUE;
 }
 

@@ -17,9 +17,8 @@ struct Alias {
     const char* substitute;
 };
 constexpr Alias kAliases[] = {
-    {"ms sans serif", "Liberation Sans"}, {"helv", "Liberation Sans"},
-    {"system", "Liberation Sans"},        {"ms shell dlg", "Liberation Sans"},
-    {"ms serif", "Liberation Serif"},     {"tms rmn", "Liberation Serif"},
+    {"ms sans serif", "Liberation Sans"}, {"helv", "Liberation Sans"},      {"system", "Liberation Sans"},
+    {"ms shell dlg", "Liberation Sans"},  {"ms serif", "Liberation Serif"}, {"tms rmn", "Liberation Serif"},
     {"courier", "Liberation Mono"},       {"fixedsys", "Liberation Mono"},
 };
 
@@ -41,8 +40,7 @@ int PointsToPixels(int points) {
 
 FontResolver& FontResolver::Shared() { return Current<FontResolver>::Get(); }
 
-std::shared_ptr<FontFace> FontResolver::Resolve(const std::string& family, int pixelSize, int weight,
-                                                BoldBy bold) {
+std::shared_ptr<FontFace> FontResolver::Resolve(const std::string& family, int pixelSize, int weight, BoldBy bold) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
     weight = std::clamp(weight, 1, 1000);
     if (weight < kFontWeightBold) bold = BoldBy::OwnFace;
@@ -67,8 +65,7 @@ std::shared_ptr<FontFace> FontResolver::Load(const std::string& family, int pixe
 
     // The family list is tried in order: the name asked for, our alias for it, and
     // Liberation Sans before whatever default sans face the system has.
-    if (!family.empty())
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     const std::string lower = Lowercase(family);
     for (const Alias& alias : kAliases)
         if (lower == alias.family)

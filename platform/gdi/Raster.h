@@ -30,10 +30,10 @@ enum class FillRule { Alternate, Winding };
 void FillRect(Pixels& surface, const ScreenRect& rect, uint32_t color, const ScreenRect& clip);
 void InvertRect(Pixels& surface, const ScreenRect& rect, const ScreenRect& clip);
 // Fills the interior with fill (when hasFill) and the outline with outline (when hasOutline).
-void Ellipse(Pixels& surface, const ScreenRect& box, bool hasFill, uint32_t fill, bool hasOutline,
-             uint32_t outline, const ScreenRect& clip);
-void Polygon(Pixels& surface, const IntPoint* points, int count, FillRule rule, bool hasFill,
-             uint32_t fill, bool hasOutline, uint32_t outline, const ScreenRect& clip);
+void Ellipse(Pixels& surface, const ScreenRect& box, bool hasFill, uint32_t fill, bool hasOutline, uint32_t outline,
+             const ScreenRect& clip);
+void Polygon(Pixels& surface, const IntPoint* points, int count, FillRule rule, bool hasFill, uint32_t fill,
+             bool hasOutline, uint32_t outline, const ScreenRect& clip);
 void Line(Pixels& surface, IntPoint from, IntPoint to, uint32_t color, const ScreenRect& clip);
 // Copies src's rect (in src coordinates) to dest at (destX, destY), clipped to clip (dest coordinates).
 void Blit(Pixels& dest, int destX, int destY, const Pixels& src, const ScreenRect& rect, const ScreenRect& clip);

@@ -27,8 +27,7 @@ inline ScreenRect Writable(const Pixels& surface, const ScreenRect& clip) {
 }
 
 inline ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 inline uint32_t* Row(Pixels& surface, int y) {

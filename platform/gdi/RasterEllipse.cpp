@@ -19,8 +19,8 @@ void FillSpan(uint32_t* row, int64_t from, int64_t to, const ScreenRect& area, u
 
 }  // namespace
 
-void Ellipse(Pixels& surface, const ScreenRect& box, bool hasFill, uint32_t fill, bool hasOutline,
-             uint32_t outline, const ScreenRect& clip) {
+void Ellipse(Pixels& surface, const ScreenRect& box, bool hasFill, uint32_t fill, bool hasOutline, uint32_t outline,
+             const ScreenRect& clip) {
     if (box.empty() || (!hasFill && !hasOutline)) return;
     const ScreenRect area = detail::Intersect(box, detail::Writable(surface, clip));
     if (area.empty()) return;

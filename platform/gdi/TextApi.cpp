@@ -39,7 +39,8 @@ BOOL TextOut(HDC handle, int16_t x, int16_t y, LPCSTR text, int16_t count) {
     if (!dc->Resolve(target)) return TRUE;  // nothing of the target shows: nothing to draw
     const FontFace& face = FaceOfFont(dc->font);
     const raster::IntPoint at = dc->ToSurface(target, x, y);
-    for (const ScreenRect& clip : *target.clip) TextPainter(*target.surface, clip, face, ColorsOf(*dc)).TextOut(at.x, at.y, s);
+    for (const ScreenRect& clip : *target.clip)
+        TextPainter(*target.surface, clip, face, ColorsOf(*dc)).TextOut(at.x, at.y, s);
     const TextSize size = TextExtent(face, s);
     // Glyphs may overhang their advance by a pixel or two; the touched area allows for it.
     dc->Touched(target, {at.x - 2, at.y, at.x + size.width + 4, at.y + size.height});
@@ -80,5 +81,6 @@ DWORD GetTextExtent(HDC handle, LPCSTR text, int16_t count) {
     DeviceContext* dc = DcTable::Get().Find(handle);
     if (!dc) return 0;
     const TextSize size = TextExtent(FaceOfFont(dc->font), TextOf(text, count));
-    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(std::min(size.width, 0xFFFF)), static_cast<WORD>(size.height)));
+    return static_cast<DWORD>(
+        MAKELONG(static_cast<WORD>(std::min(size.width, 0xFFFF)), static_cast<WORD>(size.height)));
 }

@@ -43,8 +43,7 @@ std::vector<std::string_view> HardLines(std::string_view text, bool single) {
     return lines;
 }
 
-TextLine MakeLine(const Marked& marked, size_t begin, size_t end,
-                  const TextLayout::AdvanceFunction& advance) {
+TextLine MakeLine(const Marked& marked, size_t begin, size_t end, const TextLayout::AdvanceFunction& advance) {
     TextLine line;
     line.text = marked.text.substr(begin, end - begin);
     for (size_t i = begin; i < end; ++i) {
@@ -59,8 +58,7 @@ TextLine MakeLine(const Marked& marked, size_t begin, size_t end,
 // blanks that precede the first word that does not fit, and those blanks are dropped. A
 // word wider than the line is cut after its last character that fits, but a line always
 // takes at least one character, so that the wrapping ends.
-void Wrap(const Marked& marked, int maxWidth, const TextLayout::AdvanceFunction& advance,
-          std::vector<TextLine>& out) {
+void Wrap(const Marked& marked, int maxWidth, const TextLayout::AdvanceFunction& advance, std::vector<TextLine>& out) {
     const std::string& text = marked.text;
     const size_t n = text.size();
     size_t start = 0;

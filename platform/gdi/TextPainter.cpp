@@ -11,8 +11,7 @@ namespace platform {
 namespace {
 
 ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 uint32_t Blend(uint32_t under, uint32_t over, uint8_t alpha) {
@@ -28,21 +27,15 @@ uint32_t Blend(uint32_t under, uint32_t over, uint8_t alpha) {
 
 }  // namespace
 
-TextPainter::TextPainter(Pixels& surface, const ScreenRect& clip, const FontFace& face,
-                         TextColors colors)
-    : surface_(surface),
-      clip_(Intersect(clip, {0, 0, surface.width, surface.height})),
-      face_(face),
-      colors_(colors) {}
+TextPainter::TextPainter(Pixels& surface, const ScreenRect& clip, const FontFace& face, TextColors colors)
+    : surface_(surface), clip_(Intersect(clip, {0, 0, surface.width, surface.height})), face_(face), colors_(colors) {}
 
-void TextPainter::TextOut(int x, int y, std::string_view text) {
-    DrawLine(x, y, text, clip_);
-}
+void TextPainter::TextOut(int x, int y, std::string_view text) { DrawLine(x, y, text, clip_); }
 
 int TextPainter::DrawText(std::string_view text, ScreenRect& rect, unsigned format) {
     const FontMetrics& metrics = face_.Metrics();
-    const std::vector<TextLine> lines = TextLayout::Lines(
-        text, format, rect.right - rect.left, [this](uint8_t byte) { return face_.Advance(byte); });
+    const std::vector<TextLine> lines =
+        TextLayout::Lines(text, format, rect.right - rect.left, [this](uint8_t byte) { return face_.Advance(byte); });
     const int height = static_cast<int>(lines.size()) * metrics.height;
 
     if (format & DT_CALCRECT) {
@@ -84,8 +77,7 @@ void TextPainter::DrawLine(int x, int top, std::string_view text, const ScreenRe
     if (colors_.opaque) {
         int width = 0;
         for (char c : text) width += face_.Advance(static_cast<uint8_t>(c));
-        for (int y = top; y < top + metrics.height; ++y)
-            FillRow(x, x + width, y, colors_.background, clip);
+        for (int y = top; y < top + metrics.height; ++y) FillRow(x, x + width, y, colors_.background, clip);
     }
     if (face_.IsMissing()) return;
     if (face_.Embolden() == Emboldening::Overstrike) {

@@ -13,8 +13,7 @@ namespace platform {
 class Driver;
 
 // The program's entry point, called once with the values a new task gets.
-typedef int16_t (*TaskEntry)(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,
-                             int16_t showCommand);
+typedef int16_t (*TaskEntry)(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int16_t showCommand);
 
 // One exported procedure of the module: its name in the module definition and its address.
 struct ModuleEntry {

@@ -38,13 +38,13 @@ std::string Numbered(uint16_t number) {
 // The predefined control classes that a template names by an atom.
 std::string ClassOfAtom(uint16_t atom) {
     switch (atom) {
-    case 0x80: return "button";
-    case 0x81: return "edit";
-    case 0x82: return "static";
-    case 0x83: return "listbox";
-    case 0x84: return "scrollbar";
-    case 0x85: return "combobox";
-    default: return Numbered(atom);
+        case 0x80: return "button";
+        case 0x81: return "edit";
+        case 0x82: return "static";
+        case 0x83: return "listbox";
+        case 0x84: return "scrollbar";
+        case 0x85: return "combobox";
+        default: return Numbered(atom);
     }
 }
 
@@ -56,9 +56,7 @@ std::string ClassOfName(const std::string& name) {
     return name;
 }
 
-std::string TextOf(const NameField& field) {
-    return field.ordinal ? Numbered(*field.ordinal) : field.text;
-}
+std::string TextOf(const NameField& field) { return field.ordinal ? Numbered(*field.ordinal) : field.text; }
 
 DialogItemTemplate ReadItem(ByteReader& in, bool extended) {
     DialogItemTemplate item;

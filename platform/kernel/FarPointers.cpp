@@ -19,8 +19,8 @@ LPARAM FarPointers::Map(const void* address) {
 }
 
 void FarPointers::Unmap(LPARAM token) {
-    auto it = std::find_if(mapped_.rbegin(), mapped_.rend(),
-                           [token](const auto& entry) { return entry.first == token; });
+    auto it =
+        std::find_if(mapped_.rbegin(), mapped_.rend(), [token](const auto& entry) { return entry.first == token; });
     if (it != mapped_.rend()) mapped_.erase(std::next(it).base());
 }
 

@@ -19,7 +19,7 @@ std::optional<uint16_t> IconReader::ChooseImage(const unsigned char* group, size
         int width = in.U8(), height = in.U8();
         in.Skip(4);  // colour count, reserved, planes
         int bits = in.U16();
-        in.U32();    // bytes in the image
+        in.U32();  // bytes in the image
         uint16_t id = in.U16();
         if (!in.ok()) return std::nullopt;
         // A size of 0 stands for 256.
@@ -39,7 +39,7 @@ std::optional<IconImage> IconReader::Decode(const unsigned char* data, size_t si
     uint32_t headerSize = in.U32();
     int32_t width = static_cast<int32_t>(in.U32());
     int32_t doubleHeight = static_cast<int32_t>(in.U32());  // the colours and the mask
-    in.U16();  // planes
+    in.U16();                                               // planes
     int bits = in.U16();
     uint32_t compression = in.U32();
     in.Skip(12);  // image size, resolution

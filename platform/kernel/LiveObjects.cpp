@@ -10,9 +10,8 @@ int LiveObjects::Total() const {
 
 std::string LiveObjects::Describe() const {
     const std::pair<const char*, int> counts[] = {
-        {"windows", windows}, {"classes", classes},   {"dcs", dcs},
-        {"pens", pens},       {"brushes", brushes},   {"fonts", fonts},
-        {"timers", timers},   {"procInstances", procInstances},
+        {"windows", windows}, {"classes", classes},   {"dcs", dcs},       {"pens", pens},
+        {"brushes", brushes}, {"fonts", fonts},       {"timers", timers}, {"procInstances", procInstances},
         {"hooks", hooks},     {"captures", captures},
     };
     std::string text;

@@ -8,8 +8,8 @@
 namespace platform {
 
 struct LiveObjects {
-    int windows = 0, classes = 0, dcs = 0, pens = 0, brushes = 0, fonts = 0, timers = 0,
-        procInstances = 0, hooks = 0, captures = 0;
+    int windows = 0, classes = 0, dcs = 0, pens = 0, brushes = 0, fonts = 0, timers = 0, procInstances = 0, hooks = 0,
+        captures = 0;
     int Total() const;
     // "windows=1 timers=1": the nonzero counts, or "" when nothing is alive.
     std::string Describe() const;

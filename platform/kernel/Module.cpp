@@ -64,8 +64,7 @@ bool ParseExport(const std::string& line, ModuleExport& out) {
     std::istringstream(line.substr(0, std::min(line.find('='), at))) >> name;
     std::istringstream(line.substr(at + 1)) >> ordinal;
     uint32_t value = 0;
-    if (name.empty() || !ParseNumber(ordinal, 65535, value) || value == 0)
-        return false;
+    if (name.empty() || !ParseNumber(ordinal, 65535, value) || value == 0) return false;
     out.name = name;
     out.ordinal = static_cast<uint16_t>(value);
     return true;

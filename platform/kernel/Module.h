@@ -16,12 +16,12 @@ struct ModuleExport {
 };
 
 struct Module {
-    std::string name;         // NAME of the module definition, e.g. "RUVADIDAV"
-    std::string description;  // DESCRIPTION, e.g. "SCRNSAVE :Ruvadidav"
-    std::string exeType;      // EXETYPE, e.g. "WINDOWS 3.1"
+    std::string name;            // NAME of the module definition, e.g. "RUVADIDAV"
+    std::string description;     // DESCRIPTION, e.g. "SCRNSAVE :Ruvadidav"
+    std::string exeType;         // EXETYPE, e.g. "WINDOWS 3.1"
     bool protectedMode = false;  // PROTMODE
-    uint16_t heapSize = 0;    // HEAPSIZE, bytes
-    uint16_t stackSize = 0;   // STACKSIZE, bytes
+    uint16_t heapSize = 0;       // HEAPSIZE, bytes
+    uint16_t stackSize = 0;      // STACKSIZE, bytes
     std::vector<ModuleExport> exports;
     ResourceDirectory resources;
 };

@@ -100,8 +100,8 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int16_t defaultValue, LPCS
 
 // With a null section the buffer gets the list of section names; with a null key the
 // list of the section's key names.
-int16_t GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR buffer,
-                                int16_t size, LPCSTR file) {
+int16_t GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR buffer, int16_t size,
+                                LPCSTR file) {
     if (!buffer || size <= 0) return 0;
     ProfileText text = ReadProfile(file);
     if (!section) return CopyList(text.Sections(), buffer, size);
@@ -124,5 +124,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
             text.DeleteKey(section, key);
         else
             text.Set(section, key, value);
-    }) ? TRUE : FALSE;
+    })
+               ? TRUE
+               : FALSE;
 }

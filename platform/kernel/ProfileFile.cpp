@@ -1,13 +1,13 @@
 #include "kernel/ProfileFile.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -108,14 +108,11 @@ bool ProfileFile::Update(const std::function<void(ProfileText&)>& edit) const {
     std::string old;
     unsigned mode = kNewFileMode;
     switch (written->ReadInto(old, mode)) {
-    case ReadResult::Failed:
-        return false;  // what we could not read, we must not replace
-    case ReadResult::Missing:
-        old.clear();
-        break;
-    case ReadResult::Ok:
-        if (!MayWrite(written->path_)) return false;
-        break;
+        case ReadResult::Failed: return false;  // what we could not read, we must not replace
+        case ReadResult::Missing: old.clear(); break;
+        case ReadResult::Ok:
+            if (!MayWrite(written->path_)) return false;
+            break;
     }
     if (!MayWrite(written->folder_)) return false;
     written->RemoveLeftovers();

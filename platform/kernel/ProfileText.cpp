@@ -1,8 +1,8 @@
 #include "kernel/ProfileText.h"
 
-#include "kernel/AnsiCase.h"
-
 #include <set>
+
+#include "kernel/AnsiCase.h"
 
 namespace platform {
 

@@ -42,9 +42,9 @@ public:
 private:
     enum class Kind { Other, Section, Key };
     struct Line {
-        size_t begin = 0;       // first byte of the line
-        size_t textEnd = 0;     // where CR LF, LF or the end of the bytes starts
-        size_t end = 0;         // first byte after the line ending
+        size_t begin = 0;    // first byte of the line
+        size_t textEnd = 0;  // where CR LF, LF or the end of the bytes starts
+        size_t end = 0;      // first byte after the line ending
         Kind kind = Kind::Other;
         std::string name;       // section or key name, trimmed
         size_t valueBegin = 0;  // the trimmed value of a key line

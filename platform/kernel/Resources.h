@@ -34,9 +34,9 @@ struct DialogTemplate {
     uint32_t exStyle = 0;
     int16_t x = 0, y = 0, cx = 0, cy = 0;
     std::string menu;
-    std::string className;  // empty: the platform's dialog class
-    std::string caption;    // Windows ANSI
-    uint16_t pointSize = 0; // with DS_SETFONT
+    std::string className;   // empty: the platform's dialog class
+    std::string caption;     // Windows ANSI
+    uint16_t pointSize = 0;  // with DS_SETFONT
     std::string faceName;
     std::vector<DialogItemTemplate> items;
 };

@@ -36,9 +36,7 @@ int16_t lstrlen(LPCSTR text) {
     return static_cast<int16_t>(n > 32767 ? 32767 : n);
 }
 
-int16_t lstrcmp(LPCSTR a, LPCSTR b) {
-    return static_cast<int16_t>(Sign(std::strcmp(a ? a : "", b ? b : "")));
-}
+int16_t lstrcmp(LPCSTR a, LPCSTR b) { return static_cast<int16_t>(Sign(std::strcmp(a ? a : "", b ? b : ""))); }
 
 int16_t lstrcmpi(LPCSTR a, LPCSTR b) {
     return static_cast<int16_t>(Sign(AnsiCase::CompareNoCase(a ? a : "", b ? b : "")));

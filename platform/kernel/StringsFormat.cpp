@@ -49,34 +49,33 @@ std::string Pad(const Conversion& conversion, const std::string& prefix, std::st
 
 std::string Convert(char type, const Conversion& conversion, va_list& args) {
     switch (type) {
-    case 'c':
-        return Pad(conversion, "", std::string(1, static_cast<char>(va_arg(args, int))), false);
-    case 's': {
-        const char* s = va_arg(args, const char*);
-        std::string text = s ? s : "(null)";
-        if (conversion.precision >= 0 && text.size() > static_cast<size_t>(conversion.precision))
-            text.resize(conversion.precision);
-        return Pad(conversion, "", text, false);
-    }
-    case 'd':
-    case 'i': {
-        int raw = va_arg(args, int);
-        int32_t v = conversion.isLong ? static_cast<int32_t>(raw) : static_cast<int16_t>(raw);
-        uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
-        return Pad(conversion, v < 0 ? "-" : "", Digits(magnitude, 10, false), true);
-    }
-    case 'u':
-    case 'x':
-    case 'X': {
-        unsigned raw = va_arg(args, unsigned);
-        uint32_t v = conversion.isLong ? static_cast<uint32_t>(raw) : static_cast<uint16_t>(raw);
-        if (type == 'u') return Pad(conversion, "", Digits(v, 10, false), true);
-        std::string prefix = conversion.alternate && v ? (type == 'X' ? "0X" : "0x") : "";
-        return Pad(conversion, prefix, Digits(v, 16, type == 'X'), true);
-    }
-    default:
-        // An unknown conversion shows its letter, as the classic call does.
-        return std::string(1, type);
+        case 'c': return Pad(conversion, "", std::string(1, static_cast<char>(va_arg(args, int))), false);
+        case 's': {
+            const char* s = va_arg(args, const char*);
+            std::string text = s ? s : "(null)";
+            if (conversion.precision >= 0 && text.size() > static_cast<size_t>(conversion.precision))
+                text.resize(conversion.precision);
+            return Pad(conversion, "", text, false);
+        }
+        case 'd':
+        case 'i': {
+            int raw = va_arg(args, int);
+            int32_t v = conversion.isLong ? static_cast<int32_t>(raw) : static_cast<int16_t>(raw);
+            uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+            return Pad(conversion, v < 0 ? "-" : "", Digits(magnitude, 10, false), true);
+        }
+        case 'u':
+        case 'x':
+        case 'X': {
+            unsigned raw = va_arg(args, unsigned);
+            uint32_t v = conversion.isLong ? static_cast<uint32_t>(raw) : static_cast<uint16_t>(raw);
+            if (type == 'u') return Pad(conversion, "", Digits(v, 10, false), true);
+            std::string prefix = conversion.alternate && v ? (type == 'X' ? "0X" : "0x") : "";
+            return Pad(conversion, prefix, Digits(v, 16, type == 'X'), true);
+        }
+        default:
+            // An unknown conversion shows its letter, as the classic call does.
+            return std::string(1, type);
     }
 }
 
@@ -105,7 +104,8 @@ int16_t wsprintf(LPSTR buffer, LPCSTR format, ...) {
         }
         // Widths and precisions stop growing at the output's limit, so no digit string
         // can overflow them.
-        for (; *p >= '0' && *p <= '9'; ++p) conversion.width = std::min<int>(conversion.width * 10 + (*p - '0'), kMaxOutput);
+        for (; *p >= '0' && *p <= '9'; ++p)
+            conversion.width = std::min<int>(conversion.width * 10 + (*p - '0'), kMaxOutput);
         if (*p == '.') {
             conversion.precision = 0;
             for (++p; *p >= '0' && *p <= '9'; ++p)

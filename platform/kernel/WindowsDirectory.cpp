@@ -1,9 +1,10 @@
 #include "kernel/WindowsDirectory.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace platform {
 
@@ -32,7 +33,7 @@ bool EnsureWindowsDirectory() {
     std::string dir = WindowsDirectory();
     // Make each missing parent in turn, like mkdir -p; what we make is the user's alone, as
     // the folder holds the screen-saver password.
-    for (size_t slash = dir.find('/', 1); ; slash = dir.find('/', slash + 1)) {
+    for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
         std::string part = dir.substr(0, slash);
         if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;

@@ -1,14 +1,13 @@
 #include "testing/Scenario.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,8 +72,10 @@ Scenario::~Scenario() {
     Faults() = FaultInjection{};
     std::error_code ignored;
     if (!windowsDir_.empty()) std::filesystem::remove_all(windowsDir_, ignored);
-    if (hadWindowsDir_) setenv("RUVADIDAV_WINDOWS_DIR", previousWindowsDir_.c_str(), 1);
-    else unsetenv("RUVADIDAV_WINDOWS_DIR");
+    if (hadWindowsDir_)
+        setenv("RUVADIDAV_WINDOWS_DIR", previousWindowsDir_.c_str(), 1);
+    else
+        unsetenv("RUVADIDAV_WINDOWS_DIR");
 }
 
 const std::string& Scenario::WindowsDir() const { return windowsDir_; }
@@ -142,8 +143,10 @@ int Scenario::Run(TaskEntry entry, const ModuleImage& module, const std::string&
         std::string message = std::to_string(unrun.size()) + " of " + std::to_string(Scheduled()) +
                               " scripted items never ran (the task ended at " + std::to_string(Now()) +
                               " ms); the first: " + unrun.front();
-        if (Reporter()) Reporter()(message);
-        else std::fprintf(stderr, "Scenario: %s\n", message.c_str());
+        if (Reporter())
+            Reporter()(message);
+        else
+            std::fprintf(stderr, "Scenario: %s\n", message.c_str());
     }
     return code;
 }
@@ -175,7 +178,9 @@ LiveObjects Scenario::Live() const { return TaskRunning() ? platform::Live() : l
 const std::vector<std::string>& Scenario::SoundRequests() const { return driver_->SoundRequests(); }
 const std::vector<std::string>& Scenario::HelpRequests() const { return driver_->HelpRequests(); }
 
-void Scenario::FailMakeProcInstance(int afterSuccesses) { Faults().procInstanceSuccessesLeft = std::max(afterSuccesses, 0); }
+void Scenario::FailMakeProcInstance(int afterSuccesses) {
+    Faults().procInstanceSuccessesLeft = std::max(afterSuccesses, 0);
+}
 void Scenario::FailRegisterWindowMessage() { Faults().failRegisterWindowMessage = true; }
 void Scenario::FailSetTimer() { Faults().failSetTimer = true; }
 void Scenario::FailRegisterClass() { Faults().failRegisterClass = true; }

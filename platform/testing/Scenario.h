@@ -17,7 +17,7 @@
 namespace platform {
 class HeadlessDriver;
 class ScriptedUser;
-}
+}  // namespace platform
 
 namespace platform::testing {
 
@@ -36,8 +36,9 @@ struct ScenarioOptions {
 
 class Scenario {
 public:
-    explicit Scenario(ScenarioOptions options = {});  // makes a fresh temporary Windows directory and sets RUVADIDAV_WINDOWS_DIR to it
-    ~Scenario();                                      // removes that directory
+    explicit Scenario(ScenarioOptions options =
+                          {});  // makes a fresh temporary Windows directory and sets RUVADIDAV_WINDOWS_DIR to it
+    ~Scenario();                // removes that directory
     Scenario(const Scenario&) = delete;
     Scenario& operator=(const Scenario&) = delete;
 
@@ -93,7 +94,7 @@ public:
 
     // Observations: valid in At() actions and after Run().
     uint32_t Now() const;
-    const Pixels& Screen() const;  // the composed screen as last presented
+    const Pixels& Screen() const;              // the composed screen as last presented
     uint32_t ScreenPixel(int x, int y) const;  // 0x00RRGGBB; 0xFFFFFFFF off the screen
     bool SavePng(const std::string& path) const;
     bool CursorVisible() const;

@@ -50,13 +50,17 @@ RECT DrawLabel(HWND hwnd, HDC dc, const ButtonState& state, RECT rect, UINT form
 }
 
 void HLine(HDC dc, int left, int right, int y, COLORREF color) {
-    FillColor(dc, RECT{static_cast<int16_t>(left), static_cast<int16_t>(y), static_cast<int16_t>(right),
-                       static_cast<int16_t>(y + 1)}, color);
+    FillColor(dc,
+              RECT{static_cast<int16_t>(left), static_cast<int16_t>(y), static_cast<int16_t>(right),
+                   static_cast<int16_t>(y + 1)},
+              color);
 }
 
 void VLine(HDC dc, int x, int top, int bottom, COLORREF color) {
-    FillColor(dc, RECT{static_cast<int16_t>(x), static_cast<int16_t>(top), static_cast<int16_t>(x + 1),
-                       static_cast<int16_t>(bottom)}, color);
+    FillColor(dc,
+              RECT{static_cast<int16_t>(x), static_cast<int16_t>(top), static_cast<int16_t>(x + 1),
+                   static_cast<int16_t>(bottom)},
+              color);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace platform {
 struct ButtonState {
     HFONT font = 0;
     bool checked = false;
-    bool pushed = false;    // drawn pressed in: BM_SETSTATE, a held mouse button or Space
+    bool pushed = false;  // drawn pressed in: BM_SETSTATE, a held mouse button or Space
     bool focused = false;
     bool tracking = false;  // the mouse button went down on the button and is still held
     bool spaceDown = false;

@@ -13,7 +13,9 @@ bool SameName(const std::string& a, LPCSTR b) { return lstrcmpi(a.c_str(), b) ==
 
 ClassTable& ClassTable::Get() { return Current<ClassTable>::Get(); }
 
-void ClassTable::Reset() { classes_.remove_if([](const WindowClass& c) { return !c.system; }); }
+void ClassTable::Reset() {
+    classes_.remove_if([](const WindowClass& c) { return !c.system; });
+}
 
 void ClassTable::ReleaseTaskClasses() {
     for (const WindowClass& c : classes_)
@@ -22,8 +24,7 @@ void ClassTable::ReleaseTaskClasses() {
 }
 
 bool ClassTable::Register(const WNDCLASS& wc, bool system) {
-    if (!wc.lpszClassName || IS_INTRESOURCE(wc.lpszClassName) || !*wc.lpszClassName || !wc.lpfnWndProc)
-        return false;
+    if (!wc.lpszClassName || IS_INTRESOURCE(wc.lpszClassName) || !*wc.lpszClassName || !wc.lpfnWndProc) return false;
     for (const WindowClass& c : classes_)
         if (SameName(c.name, wc.lpszClassName) && (system || c.system == system) &&
             (system || c.instance == wc.hInstance))

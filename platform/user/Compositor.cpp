@@ -16,7 +16,8 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
 }
 
 bool Contains(const ScreenRect& outer, const ScreenRect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
 }
 
 bool Touches(const ScreenRect& a, const ScreenRect& b) {

@@ -54,13 +54,16 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE: {
             // Close is Cancel, unless a Cancel button is there and disabled.
             HWND cancel = GetDlgItem(dialog, IDCANCEL);
-            if (!cancel || IsWindowEnabled(cancel)) PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELONG(cancel, BN_CLICKED));
+            if (!cancel || IsWindowEnabled(cancel))
+                PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELONG(cancel, BN_CLICKED));
             return 0;
         }
         case WM_ACTIVATE:
             if (!record) break;
-            if (wParam != WA_INACTIVE) RestoreFocus(dialog, *record);
-            else SaveFocus(dialog, *record);
+            if (wParam != WA_INACTIVE)
+                RestoreFocus(dialog, *record);
+            else
+                SaveFocus(dialog, *record);
             return 0;
         case WM_SETFOCUS:
             if (record) RestoreFocus(dialog, *record);

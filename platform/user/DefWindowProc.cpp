@@ -65,7 +65,8 @@ LRESULT SystemCommand(HWND hwnd, WPARAM command) {
 }
 
 LRESULT NonClientButton(HWND hwnd, LPARAM lParam) {
-    POINT at{static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))), static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+    POINT at{static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
+             static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
     RECT box = FramePainter::SystemBoxOnScreen(hwnd);
     if (PtInRect(&box, at)) SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
     return 0;

@@ -31,9 +31,7 @@ bool ItemFits(const Units& u, const DialogItemTemplate& item) {
     return Fits(u.X(item.x)) && Fits(u.Y(item.y)) && Fits(u.X(item.cx)) && Fits(u.Y(item.cy));
 }
 
-Units UnitsOf(const DialogRecord& record, bool pixels) {
-    return pixels ? Units{} : Units{record.baseX, record.baseY};
-}
+Units UnitsOf(const DialogRecord& record, bool pixels) { return pixels ? Units{} : Units{record.baseX, record.baseY}; }
 
 std::string ClassName(const DialogTemplate& dialog) {
     return dialog.className.empty() ? std::string(DialogClass::kName) : dialog.className;
@@ -76,8 +74,8 @@ bool DialogBuilder::CreateItems(HWND hwnd, const DialogTemplate& dialog, HINSTAN
     return true;
 }
 
-HWND DialogBuilder::Create(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, DLGPROC proc,
-                           LPARAM initParam, bool pixels) {
+HWND DialogBuilder::Create(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, DLGPROC proc, LPARAM initParam,
+                           bool pixels) {
     WindowManager& wm = WindowManager::Get();
     if (!ClassesKnown(dialog, instance)) return 0;
 

@@ -67,8 +67,10 @@ int16_t GetDlgItemText(HWND dialog, int16_t id, LPSTR buffer, int16_t size) {
 
 void SetDlgItemInt(HWND dialog, int16_t id, UINT value, BOOL isSigned) {
     char text[8];
-    if (isSigned) std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<int16_t>(value)));
-    else std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
+    if (isSigned)
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<int16_t>(value)));
+    else
+        std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
     SetDlgItemText(dialog, id, text);
 }
 

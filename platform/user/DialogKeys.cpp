@@ -11,9 +11,7 @@ using platform::WindowManager;
 
 namespace {
 
-bool ForDialog(HWND dialog, HWND hwnd) {
-    return hwnd == dialog || WindowManager::Get().IsAncestor(dialog, hwnd);
-}
+bool ForDialog(HWND dialog, HWND hwnd) { return hwnd == dialog || WindowManager::Get().IsAncestor(dialog, hwnd); }
 
 bool KeyDown(HWND dialog, const MSG& msg, UINT code) {
     bool shift = GetKeyState(VK_SHIFT) < 0;

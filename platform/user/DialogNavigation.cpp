@@ -88,8 +88,10 @@ void DialogNavigation::UpdateDefaultFrame(HWND dialog, HWND focus) {
     DialogRecord* record = DialogTable::Get().Find(dialog);
     if (!record) return;
     HWND wanted = 0;
-    if (focus && IsPushButton(CodeOf(focus))) wanted = focus;
-    else if (record->defId) wanted = GetDlgItem(dialog, static_cast<int16_t>(record->defId));
+    if (focus && IsPushButton(CodeOf(focus)))
+        wanted = focus;
+    else if (record->defId)
+        wanted = GetDlgItem(dialog, static_cast<int16_t>(record->defId));
     if (wanted && !IsPushButton(CodeOf(wanted))) wanted = 0;
     // Every other push button loses the frame, the chosen one wears it.
     for (HWND c : Controls(dialog)) {
@@ -141,8 +143,10 @@ void DialogNavigation::Activate(HWND dialog, HWND control) {
         for (int i = IndexOf(list, control) + 1; i > 0 && i < static_cast<int>(list.size()); ++i) {
             if (!(CodeOf(list[i]) & DLGC_STATIC)) {
                 if (Usable(list[i])) {
-                    if (IsPushButton(CodeOf(list[i])) || (CodeOf(list[i]) & DLGC_BUTTON)) Activate(dialog, list[i]);
-                    else SetFocusTo(dialog, list[i], true);
+                    if (IsPushButton(CodeOf(list[i])) || (CodeOf(list[i]) & DLGC_BUTTON))
+                        Activate(dialog, list[i]);
+                    else
+                        SetFocusTo(dialog, list[i], true);
                 }
                 return;
             }

@@ -12,11 +12,11 @@ struct DialogRecord {
     DLGPROC proc = nullptr;
     bool ended = false;
     int16_t result = 0;
-    WORD defId = 0;          // 0: none chosen, Enter gives IDOK
-    HWND shownDefault = 0;   // the push button that currently wears the default frame
-    HFONT font = 0;          // the dialog's font object, deleted with the dialog
+    WORD defId = 0;         // 0: none chosen, Enter gives IDOK
+    HWND shownDefault = 0;  // the push button that currently wears the default frame
+    HFONT font = 0;         // the dialog's font object, deleted with the dialog
     int baseX = 6, baseY = 13;
-    HWND focusSave = 0;      // the control that had the focus when the dialog lost activation
+    HWND focusSave = 0;         // the control that had the focus when the dialog lost activation
     bool initialFocus = false;  // focusSave is the first tab stop, not yet focused: select its text
 };
 

@@ -67,7 +67,8 @@ LRESULT EditControl::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_GETTEXTLENGTH: return static_cast<LRESULT>(state.buffer.Text().size());
         case EM_LIMITTEXT: state.buffer.SetLimit(wParam); return 0;
         case EM_GETSEL:
-            return MAKELONG(static_cast<WORD>(state.buffer.SelectionStart()), static_cast<WORD>(state.buffer.SelectionEnd()));
+            return MAKELONG(static_cast<WORD>(state.buffer.SelectionStart()),
+                            static_cast<WORD>(state.buffer.SelectionEnd()));
         case EM_SETSEL: {
             // The 16-bit form: start in the low word, end in the high word; 0xFFFF is the end.
             WORD start = LOWORD(static_cast<DWORD>(lParam)), end = HIWORD(static_cast<DWORD>(lParam));
@@ -202,7 +203,8 @@ void EditControl::PaintBorder(HWND hwnd) {
     HDC dc = GetWindowDcInternal(hwnd);
     if (!dc) return;
     Window* w = WindowManager::Get().Find(hwnd);
-    RECT frame = {0, 0, static_cast<int16_t>(w->rect.right - w->rect.left), static_cast<int16_t>(w->rect.bottom - w->rect.top)};
+    RECT frame = {0, 0, static_cast<int16_t>(w->rect.right - w->rect.left),
+                  static_cast<int16_t>(w->rect.bottom - w->rect.top)};
     FrameColor(dc, frame, GetSysColor(COLOR_WINDOWFRAME));
     ReleaseDC(hwnd, dc);
 }
@@ -243,9 +245,11 @@ void EditControl::Paint(HWND hwnd) {
         while (first < run.size() && x + face.Advance(static_cast<uint8_t>(run[first])) < 0)
             x += face.Advance(static_cast<uint8_t>(run[first++]));
         size_t last = first;
-        for (int end = x; last < run.size() && end < client.right; ++last) end += face.Advance(static_cast<uint8_t>(run[last]));
+        for (int end = x; last < run.size() && end < client.right; ++last)
+            end += face.Advance(static_cast<uint8_t>(run[last]));
         if (last > first)
-            TextOut(dc, static_cast<int16_t>(x), static_cast<int16_t>(top), run.data() + first, static_cast<int16_t>(last - first));
+            TextOut(dc, static_cast<int16_t>(x), static_cast<int16_t>(top), run.data() + first,
+                    static_cast<int16_t>(last - first));
     };
     int x = kMargin - state.scroll;
     drawRun(before, x);
@@ -262,8 +266,9 @@ void EditControl::Paint(HWND hwnd) {
     }
     if (state.focused && enabled) {
         const int caretX = kMargin - state.scroll + caretOffset;
-        FillColor(dc, RECT{static_cast<int16_t>(caretX), static_cast<int16_t>(top), static_cast<int16_t>(caretX + 1),
-                           static_cast<int16_t>(top + face.Metrics().height)},
+        FillColor(dc,
+                  RECT{static_cast<int16_t>(caretX), static_cast<int16_t>(top), static_cast<int16_t>(caretX + 1),
+                       static_cast<int16_t>(top + face.Metrics().height)},
                   GetSysColor(COLOR_WINDOWTEXT));
     }
     SelectObject(dc, oldFont);

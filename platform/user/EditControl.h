@@ -1,11 +1,10 @@
 // The "edit" control, single-line: a white field with a border, a caret and a selection,
 // typed characters, Backspace, Delete, Home, End and the arrows (Shift extends the
 // selection), ES_PASSWORD masking, a limit on what the user types (30000 characters until
-// EM_LIMITTEXT sets another; WM_SETTEXT is not held to it), and EN_SETFOCUS, EN_KILLFOCUS and EN_CHANGE to the parent; WM_SETTEXT
-// counts as a change. Text longer than the field scrolls to keep the caret in view, with
-// or without ES_AUTOHSCROLL: the number fields of the dialogs are narrower than the
-// numbers they take. The text lives in the field's buffer alone, which zeroes every byte
-// it gives up, so a typed password leaves no copy behind.
+// EM_LIMITTEXT sets another; WM_SETTEXT is not held to it), and EN_SETFOCUS, EN_KILLFOCUS and EN_CHANGE to the parent;
+// WM_SETTEXT counts as a change. Text longer than the field scrolls to keep the caret in view, with or without
+// ES_AUTOHSCROLL: the number fields of the dialogs are narrower than the numbers they take. The text lives in the
+// field's buffer alone, which zeroes every byte it gives up, so a typed password leaves no copy behind.
 #pragma once
 
 #include <map>

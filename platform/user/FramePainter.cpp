@@ -12,7 +12,8 @@ namespace {
 HBRUSH SysBrush(int16_t index) { return static_cast<HBRUSH>(index + 1); }
 
 void Fill(HDC dc, int left, int top, int right, int bottom, int16_t color) {
-    RECT r{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right), static_cast<int16_t>(bottom)};
+    RECT r{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
+           static_cast<int16_t>(bottom)};
     FillRect(dc, &r, SysBrush(color));
 }
 

@@ -15,8 +15,8 @@ namespace platform {
 namespace {
 
 constexpr int kWidth = 420, kHeight = 460;  // the window's outer size, when the screen has room
-constexpr int kMargin = 10;                // around the text, in client pixels
-constexpr int kParagraphGap = 6;           // between paragraphs, besides the line spacing
+constexpr int kMargin = 10;                 // around the text, in client pixels
+constexpr int kParagraphGap = 6;            // between paragraphs, besides the line spacing
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_BORDER;
 
 HelpWindowState& State() { return Current<HelpWindowState>::Get(); }
@@ -30,7 +30,9 @@ HWND LiveWindow() {
     return state.hwnd;
 }
 
-std::string CaptionOf(const HelpTopic& topic) { return (topic.title.empty() ? std::string("Topic") : topic.title) + " - Help"; }
+std::string CaptionOf(const HelpTopic& topic) {
+    return (topic.title.empty() ? std::string("Topic") : topic.title) + " - Help";
+}
 
 bool RegisterOnce(WNDPROC proc) {
     if (ClassTable::Get().Find(HelpWindow::kClassName, TaskState::Get().instance)) return true;
@@ -60,8 +62,8 @@ bool HelpWindow::Show(const HelpTopic& topic) {
     const int x = std::max(0, screenW - width - 16), y = std::min(16, std::max(0, screenH - height));
     state.topic = topic;
     HWND hwnd = CreateWindowEx(0, kClassName, CaptionOf(topic).c_str(), kStyle, static_cast<int16_t>(x),
-                               static_cast<int16_t>(y), static_cast<int16_t>(width), static_cast<int16_t>(height), 0,
-                               0, TaskState::Get().instance, nullptr);
+                               static_cast<int16_t>(y), static_cast<int16_t>(width), static_cast<int16_t>(height), 0, 0,
+                               TaskState::Get().instance, nullptr);
     if (!hwnd) return false;
     state.hwnd = hwnd;
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);

@@ -36,7 +36,8 @@ BOOL DrawIcon(HDC handle, int16_t x, int16_t y, HICON icon) {
             for (int col = 0; col < image->width; ++col) {
                 const int sx = at.x + col;
                 const size_t i = static_cast<size_t>(row) * image->width + col;
-                if (sx < clip.left || sx >= clip.right || sx < 0 || sx >= surface.width || image->transparent[i]) continue;
+                if (sx < clip.left || sx >= clip.right || sx < 0 || sx >= surface.width || image->transparent[i])
+                    continue;
                 surface.data[static_cast<size_t>(sy) * surface.width + sx] = image->pixels[i];
             }
         }

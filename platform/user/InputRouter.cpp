@@ -87,7 +87,8 @@ void InputRouter::RouteMouse(const InputEvent& event, std::deque<InputMessage>& 
     } else {
         // The non-client messages follow the client ones at a fixed distance.
         UINT nonClient = message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
-        out.push_back({Make(target, nonClient, hit, MAKELONG(static_cast<WORD>(at.x), static_cast<WORD>(at.y)), event)});
+        out.push_back(
+            {Make(target, nonClient, hit, MAKELONG(static_cast<WORD>(at.x), static_cast<WORD>(at.y)), event)});
     }
 }
 
@@ -114,8 +115,10 @@ void InputRouter::RouteKey(const InputEvent& event, const InputEvent* typed, std
     KeyState& keys = KeyState::Get();
     bool down = event.kind == InputEvent::KeyDown;
     bool wasDown = keys.Down(event.vk);
-    if (down) keys.Press(event.vk);
-    else keys.Release(event.vk);
+    if (down)
+        keys.Press(event.vk);
+    else
+        keys.Release(event.vk);
     bool alt = keys.Down(VK_MENU);
 
     HWND target = KeyTarget();

@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 constexpr char kPopupClass[] = "#32768";
-constexpr int kMargin = 16;     // room for a check mark at the left and as much at the right
+constexpr int kMargin = 16;  // room for a check mark at the left and as much at the right
 constexpr int kSeparator = 8;
 
 void RegisterPopupClass(WNDPROC proc) {
@@ -118,7 +118,8 @@ void MenuTracker::PaintMenu(State& state, HDC dc) {
         if (highlighted) FillRect(dc, &row, static_cast<HBRUSH>(COLOR_HIGHLIGHT + 1));
         int16_t ink = (item.flags & MF_GRAYED) ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
         SetTextColor(dc, GetSysColor(ink));
-        RECT text{static_cast<int16_t>(row.left + kMargin), row.top, static_cast<int16_t>(row.right - kMargin / 2), row.bottom};
+        RECT text{static_cast<int16_t>(row.left + kMargin), row.top, static_cast<int16_t>(row.right - kMargin / 2),
+                  row.bottom};
         DrawText(dc, Label(item).c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         DrawText(dc, Shortcut(item).c_str(), -1, &text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
@@ -194,8 +195,10 @@ bool MenuTracker::HandleMouse(State& state, const MSG& msg) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            if (!inside) state.done = true;
-            else Select(state, row >= 0 && state.items[row].id ? row : -1);
+            if (!inside)
+                state.done = true;
+            else
+                Select(state, row >= 0 && state.items[row].id ? row : -1);
             break;
         case WM_LBUTTONUP:
             // The release of the press that opened the menu, on the box, keeps it open.

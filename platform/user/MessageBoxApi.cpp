@@ -25,8 +25,10 @@ BOOL MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_COMMAND:
             // Esc and Close in a box without Cancel count as OK.
-            if (wParam == IDOK) EndDialog(box, IDOK);
-            else if (wParam == IDCANCEL) EndDialog(box, GetDlgItem(box, IDCANCEL) ? IDCANCEL : IDOK);
+            if (wParam == IDOK)
+                EndDialog(box, IDOK);
+            else if (wParam == IDCANCEL)
+                EndDialog(box, GetDlgItem(box, IDCANCEL) ? IDCANCEL : IDOK);
             return TRUE;
         default: return FALSE;
     }

@@ -11,7 +11,8 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kIconSize = 32;
 
-DialogItemTemplate Item(const char* cls, uint16_t id, const std::string& text, uint32_t style, int x, int y, int cx, int cy) {
+DialogItemTemplate Item(const char* cls, uint16_t id, const std::string& text, uint32_t style, int x, int y, int cx,
+                        int cy) {
     DialogItemTemplate item;
     item.className = cls;
     item.id = id;
@@ -68,11 +69,11 @@ DialogTemplate MessageBoxLayout::Build(const FontFace& face, const std::string& 
     dialog.cy = static_cast<int16_t>(clientHeight);
     dialog.caption = caption;
     if (icon) dialog.items.push_back(Item("static", kIconId, "", SS_ICON, kMargin, kMargin, kIconSize, kIconSize));
-    dialog.items.push_back(Item("static", kTextId, text, SS_LEFT | SS_NOPREFIX | WS_GROUP, textLeft, textTop,
-                                textWidth + 2, textHeight));
+    dialog.items.push_back(
+        Item("static", kTextId, text, SS_LEFT | SS_NOPREFIX | WS_GROUP, textLeft, textTop, textWidth + 2, textHeight));
     int x = (clientWidth - buttonsWidth) / 2;
-    dialog.items.push_back(Item("button", IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, x, buttonTop, buttonWidth,
-                                buttonHeight));
+    dialog.items.push_back(
+        Item("button", IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, x, buttonTop, buttonWidth, buttonHeight));
     if (cancel)
         dialog.items.push_back(Item("button", IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, x + buttonWidth + gap,
                                     buttonTop, buttonWidth, buttonHeight));

@@ -16,7 +16,9 @@ struct MessageFilter {
     HWND hwnd = 0;
     UINT first = 0, last = 0;
     bool AcceptsWindow(HWND window) const;
-    bool AcceptsMessage(UINT message) const { return (first == 0 && last == 0) || (message >= first && message <= last); }
+    bool AcceptsMessage(UINT message) const {
+        return (first == 0 && last == 0) || (message >= first && message <= last);
+    }
 };
 
 class MessageQueue {

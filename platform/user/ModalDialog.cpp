@@ -63,7 +63,6 @@ int16_t ModalDialog::Run(const DialogTemplate& dialog, HINSTANCE instance, HWND 
 
 using platform::DialogTable;
 
-
 void EndDialog(HWND dialog, int16_t result) {
     platform::DialogRecord* record = DialogTable::Get().Find(dialog);
     if (!record) return;

@@ -36,7 +36,8 @@ BOOL IntersectRect(RECT* dest, const RECT* a, const RECT* b) {
         *dest = {0, 0, 0, 0};
         return FALSE;
     }
-    RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right), std::min(a->bottom, b->bottom)};
+    RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+           std::min(a->bottom, b->bottom)};
     if (IsRectEmpty(&r)) r = {0, 0, 0, 0};
     *dest = r;
     return IsRectEmpty(dest) ? FALSE : TRUE;

@@ -9,8 +9,8 @@ namespace platform {
 namespace {
 
 constexpr int kSize = 32;
-constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kYellow = 0xFFFF00,
-                   kBlue = 0x0000FF, kNavy = 0x000080, kGrey = 0xC0C0C0;
+constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kYellow = 0xFFFF00, kBlue = 0x0000FF,
+                   kNavy = 0x000080, kGrey = 0xC0C0C0;
 
 // A 32 x 32 picture that starts out all transparent.
 class IconCanvas {

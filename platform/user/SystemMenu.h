@@ -12,9 +12,9 @@
 namespace platform {
 
 struct MenuItem {
-    UINT id = 0;            // 0: a separator
-    std::string text;       // "&Close\tAlt+F4": the mnemonic marked, the shortcut after a tab
-    UINT flags = 0;         // MF_GRAYED, MF_DISABLED
+    UINT id = 0;       // 0: a separator
+    std::string text;  // "&Close\tAlt+F4": the mnemonic marked, the shortcut after a tab
+    UINT flags = 0;    // MF_GRAYED, MF_DISABLED
 };
 
 class SystemMenu {

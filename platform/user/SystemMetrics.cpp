@@ -22,7 +22,8 @@ int16_t GetSystemMetrics(int16_t index) {
         case SM_CYMENU: return 18;
         case SM_CXSIZE:
         case SM_CYSIZE: return 18;
-        case SM_PENWINDOWS: return platform::Faults().registerPenApp ? static_cast<int16_t>(platform::kPenServicesModule) : 0;
+        case SM_PENWINDOWS:
+            return platform::Faults().registerPenApp ? static_cast<int16_t>(platform::kPenServicesModule) : 0;
         default: return 0;
     }
 }

@@ -38,7 +38,8 @@ UINT Timers::Set(HWND hwnd, UINT id, UINT elapse, FARPROC proc, uint64_t now) {
 }
 
 bool Timers::Kill(HWND hwnd, UINT id) {
-    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it =
+        std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it == timers_.end()) return false;
     timers_.erase(it);
     --Live().timers;

@@ -33,8 +33,9 @@ void InvalidateWindow(HWND hwnd, const RECT* rect, bool erase) {
                 cw->framePending = true;
         }
         ScreenRect c = wm.ClientRectOnScreen(child);
-        RECT inChild{static_cast<int16_t>(r.left + origin.left - c.left), static_cast<int16_t>(r.top + origin.top - c.top),
-                     static_cast<int16_t>(r.right + origin.left - c.left), static_cast<int16_t>(r.bottom + origin.top - c.top)};
+        RECT inChild{
+            static_cast<int16_t>(r.left + origin.left - c.left), static_cast<int16_t>(r.top + origin.top - c.top),
+            static_cast<int16_t>(r.right + origin.left - c.left), static_cast<int16_t>(r.bottom + origin.top - c.top)};
         InvalidateWindow(child, &inChild, erase);
     }
 }

@@ -42,8 +42,10 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (!w) return FALSE;
     bool wasDisabled = (w->style & WS_DISABLED) != 0;
     if (wasDisabled == !enable) return wasDisabled ? TRUE : FALSE;
-    if (enable) w->style &= ~WS_DISABLED;
-    else w->style |= WS_DISABLED;
+    if (enable)
+        w->style &= ~WS_DISABLED;
+    else
+        w->style |= WS_DISABLED;
     WindowManager::Get().GeometryChanged();
     if (!enable) Activation::Get().Leaving(hwnd);
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
@@ -95,7 +97,8 @@ LONG SetWindowLong(HWND hwnd, int16_t index, LONG value) {
     } else if (index == GWL_EXSTYLE) {
         w->exStyle = static_cast<DWORD>(value);
     } else if (index >= 0 && static_cast<size_t>(index) + 4 <= w->extra.size()) {
-        for (size_t i = 0; i < 4; ++i) w->extra[index + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+        for (size_t i = 0; i < 4; ++i)
+            w->extra[index + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
     } else {
         return 0;
     }
@@ -144,8 +147,10 @@ int16_t GetWindowTextLength(HWND hwnd) { return static_cast<int16_t>(SendMessage
 int16_t GetClassName(HWND hwnd, LPSTR buffer, int16_t size) {
     Window* w = Live(hwnd);
     int16_t copied = 0;
-    if (w) CopyText(w->cls.name, buffer, size, copied);
-    else if (buffer && size > 0) buffer[0] = '\0';
+    if (w)
+        CopyText(w->cls.name, buffer, size, copied);
+    else if (buffer && size > 0)
+        buffer[0] = '\0';
     return copied;
 }
 

@@ -113,7 +113,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         wm.InsertTopLevel(hwnd);
     }
 
-    CREATESTRUCT cs{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
+    CREATESTRUCT cs{param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
                     windowName, className, exStyle};
     LRESULT created = 0;
     {
@@ -130,8 +130,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     return wm.Find(hwnd) ? hwnd : 0;
 }
 
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y, int16_t width,
-                  int16_t height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y, int16_t width, int16_t height,
+                  HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menu, instance, param);
 }
 
@@ -212,7 +212,8 @@ void MoveWindow(HWND hwnd, int16_t x, int16_t y, int16_t width, int16_t height, 
     if (w->surface && resized) {
         // What the window drew stays where it was in it; the new part shows what is under.
         Pixels grown = SurfaceFor(hwnd);
-        raster::Blit(grown, 0, 0, *w->surface, {0, 0, w->surface->width, w->surface->height}, {0, 0, grown.width, grown.height});
+        raster::Blit(grown, 0, 0, *w->surface, {0, 0, w->surface->width, w->surface->height},
+                     {0, 0, grown.width, grown.height});
         *w->surface = std::move(grown);
     }
     wm.GeometryChanged();

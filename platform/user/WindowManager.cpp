@@ -151,7 +151,8 @@ HWND WindowManager::WindowFromPoint(int x, int y) {
             for (HWND child : Find(hit)->children) {
                 Window* c = Find(child);
                 // A transparent child (a group box) leaves the mouse to the controls it frames.
-                if (!c || !(c->style & WS_VISIBLE) || (c->exStyle & WS_EX_TRANSPARENT) || !inside(WindowRectOnScreen(child)))
+                if (!c || !(c->style & WS_VISIBLE) || (c->exStyle & WS_EX_TRANSPARENT) ||
+                    !inside(WindowRectOnScreen(child)))
                     continue;
                 if (c->style & WS_DISABLED) break;
                 hit = child;

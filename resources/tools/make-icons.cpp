@@ -18,8 +18,22 @@ constexpr int kSize = 32;
 constexpr int kTransparent = -1;
 
 enum Colour {
-    Black, DarkRed, DarkGreen, DarkYellow, DarkBlue, DarkMagenta, DarkCyan, LightGrey,
-    DarkGrey, Red, Green, Yellow, Blue, Magenta, Cyan, White,
+    Black,
+    DarkRed,
+    DarkGreen,
+    DarkYellow,
+    DarkBlue,
+    DarkMagenta,
+    DarkCyan,
+    LightGrey,
+    DarkGrey,
+    Red,
+    Green,
+    Yellow,
+    Blue,
+    Magenta,
+    Cyan,
+    White,
 };
 
 constexpr uint32_t kPalette[16] = {
@@ -58,9 +72,12 @@ Picture Spheres() {
         for (int x = 0; x < kSize; ++x) {
             seed = seed * 1103515245u + 12345u;
             unsigned roll = (seed >> 16) % 100;
-            if (roll < 12) p[y][x] = Blue;
-            else if (roll < 18) p[y][x] = Black;
-            else if (roll < 19) p[y][x] = White;
+            if (roll < 12)
+                p[y][x] = Blue;
+            else if (roll < 18)
+                p[y][x] = Black;
+            else if (roll < 19)
+                p[y][x] = White;
         }
     }
     Sphere(p, 24.5, 23.5, 7.0, DarkGreen, Green);
@@ -129,10 +146,14 @@ void Pen(Picture& p) {
             // The barrel is 2.2 pixels wide each side; the last fifth narrows to the point.
             double halfWidth = t < 0.8 ? 2.2 : 2.2 * (1.0 - t) / 0.2 + 0.3;
             if (d > halfWidth) continue;
-            if (t < 0.1) pen[y][x] = DarkGrey;                  // the cap's end
-            else if (t < 0.8) pen[y][x] = d < 0.8 ? Red : DarkRed;  // the barrel, with a shine
-            else if (t < 0.86) pen[y][x] = LightGrey;           // the grip ring
-            else pen[y][x] = DarkYellow;                        // the nib
+            if (t < 0.1)
+                pen[y][x] = DarkGrey;  // the cap's end
+            else if (t < 0.8)
+                pen[y][x] = d < 0.8 ? Red : DarkRed;  // the barrel, with a shine
+            else if (t < 0.86)
+                pen[y][x] = LightGrey;  // the grip ring
+            else
+                pen[y][x] = DarkYellow;  // the nib
         }
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)

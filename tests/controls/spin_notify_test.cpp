@@ -42,27 +42,38 @@ void Pressed(Scenario& s, uint32_t down, uint32_t up, Button b, int y) {
 
 TEST(SpinNotifications, EachPressSendsItsCodesAtItsTimes) {
     const NoteCase cases[] = {
-        {"left click on the upper half", [](Scenario& s) { Pressed(s, 100, 150, Button::Left, kUpper); },
+        {"left click on the upper half",
+         [](Scenario& s) { Pressed(s, 100, 150, Button::Left, kUpper); },
          {{100, SB_LINEUP}, {150, SB_ENDSCROLL}}},
-        {"left click on the lower half", [](Scenario& s) { Pressed(s, 100, 150, Button::Left, kLower); },
+        {"left click on the lower half",
+         [](Scenario& s) { Pressed(s, 100, 150, Button::Left, kLower); },
          {{100, SB_LINEDOWN}, {150, SB_ENDSCROLL}}},
-        {"right click on the upper half", [](Scenario& s) { Pressed(s, 100, 150, Button::Right, kUpper); },
+        {"right click on the upper half",
+         [](Scenario& s) { Pressed(s, 100, 150, Button::Right, kUpper); },
          {{100, SB_PAGEUP}, {150, SB_ENDSCROLL}}},
-        {"right click on the lower half", [](Scenario& s) { Pressed(s, 100, 150, Button::Right, kLower); },
+        {"right click on the lower half",
+         [](Scenario& s) { Pressed(s, 100, 150, Button::Right, kLower); },
          {{100, SB_PAGEDOWN}, {150, SB_ENDSCROLL}}},
-        {"shift left click on the upper half", [](Scenario& s) { Shifted(s, 100, 400, Button::Left, kUpper); },
+        {"shift left click on the upper half",
+         [](Scenario& s) { Shifted(s, 100, 400, Button::Left, kUpper); },
          {{100, SB_TOP}, {100, SB_ENDSCROLL}}},
-        {"shift left click on the lower half", [](Scenario& s) { Shifted(s, 100, 400, Button::Left, kLower); },
+        {"shift left click on the lower half",
+         [](Scenario& s) { Shifted(s, 100, 400, Button::Left, kLower); },
          {{100, SB_BOTTOM}, {100, SB_ENDSCROLL}}},
-        {"shift right click on the upper half", [](Scenario& s) { Shifted(s, 100, 400, Button::Right, kUpper); },
+        {"shift right click on the upper half",
+         [](Scenario& s) { Shifted(s, 100, 400, Button::Right, kUpper); },
          {{100, SB_THUMBPOSITION}, {100, SB_ENDSCROLL}}},
-        {"shift right click on the lower half", [](Scenario& s) { Shifted(s, 100, 400, Button::Right, kLower); },
+        {"shift right click on the lower half",
+         [](Scenario& s) { Shifted(s, 100, 400, Button::Right, kLower); },
          {{100, SB_THUMBTRACK}, {100, SB_ENDSCROLL}}},
-        {"shift click on the row between the halves", [](Scenario& s) { Shifted(s, 100, 400, Button::Left, kMid); },
+        {"shift click on the row between the halves",
+         [](Scenario& s) { Shifted(s, 100, 400, Button::Left, kMid); },
          {{100, SB_ENDSCROLL}}},
-        {"left held on the lower half", [](Scenario& s) { Pressed(s, 100, 420, Button::Left, kLower); },
+        {"left held on the lower half",
+         [](Scenario& s) { Pressed(s, 100, 420, Button::Left, kLower); },
          {{100, SB_LINEDOWN}, {300, SB_LINEDOWN}, {355, SB_LINEDOWN}, {410, SB_LINEDOWN}, {420, SB_ENDSCROLL}}},
-        {"right held on the upper half", [](Scenario& s) { Pressed(s, 100, 360, Button::Right, kUpper); },
+        {"right held on the upper half",
+         [](Scenario& s) { Pressed(s, 100, 360, Button::Right, kUpper); },
          {{100, SB_PAGEUP}, {300, SB_PAGEUP}, {355, SB_PAGEUP}, {360, SB_ENDSCROLL}}},
         {"held, moved from the upper to the lower half",
          [](Scenario& s) {
@@ -90,7 +101,8 @@ TEST(SpinNotifications, EachPressSendsItsCodesAtItsTimes) {
          },
          {{300, SB_LINEDOWN}, {330, SB_ENDSCROLL}}},
         {"pressed and released on the row between the halves",
-         [](Scenario& s) { Pressed(s, 100, 250, Button::Left, kMid); }, {{250, SB_ENDSCROLL}}},
+         [](Scenario& s) { Pressed(s, 100, 250, Button::Left, kMid); },
+         {{250, SB_ENDSCROLL}}},
         {"a right press and release during a left press",
          [](Scenario& s) {
              Pressed(s, 100, 350, Button::Left, kUpper);
@@ -105,10 +117,12 @@ TEST(SpinNotifications, EachPressSendsItsCodesAtItsTimes) {
              s.Click(130, Button::Left);
          },
          {{100, SB_LINEUP}, {101, SB_ENDSCROLL}, {130, SB_LINEUP}, {131, SB_ENDSCROLL}}},
-        {"a release with no press", [](Scenario& s) {
+        {"a release with no press",
+         [](Scenario& s) {
              s.MoveTo(50, kX, kUpper);
              s.ButtonUp(100, Button::Left);
-         }, {}},
+         },
+         {}},
     };
     for (const NoteCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -167,7 +167,8 @@ TEST(SpinPressEnd, APressWithoutItsReleaseEndsCleanly) {
             Loop();
         });
         std::vector<std::tuple<uint32_t, char, WORD>> got;
-        for (const Note& n : Notes()) got.emplace_back(n.ms, n.control == controls.a ? 'a' : n.control == controls.b ? 'b' : '?', n.code);
+        for (const Note& n : Notes())
+            got.emplace_back(n.ms, n.control == controls.a ? 'a' : n.control == controls.b ? 'b' : '?', n.code);
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(s.Live().Describe(), "");
     }

@@ -36,7 +36,7 @@ TEST(ApplySpinScroll, GivesTheValueWithinBoundsAndSaysWhetherItHeldIt) {
         {0, 100, SB_BOTTOM, 50, 0, 0},
         {0, 100, SB_ENDSCROLL, 50, 50, 0},
         {0, 100, 9, 50, 50, 0},
-        {0, 100, 0xFFFF, 50, 50, 0},      // above 8 as an unsigned code, not -1
+        {0, 100, 0xFFFF, 50, 50, 0},          // above 8 as an unsigned code, not -1
         {0, 100, SB_ENDSCROLL, 150, 100, 2},  // an out-of-bounds value comes back within them
         {0, 100, 9, -5, 0, 4},
         // The sum is formed in 16 bits: past 32767 it wraps to the bottom of the range.
@@ -72,11 +72,8 @@ TEST(MakeArrowWidthOdd, WidensAnEvenControlByOnePixelInPlace) {
         WORD result;
         int16_t widthAfter;
     } cases[] = {
-        {16, 0, 0, 17},
-        {17, 0, 1, 17},
-        {14, WS_BORDER, 0, 15},  // the window rectangle counts, border and all
-        {15, WS_BORDER, 1, 15},
-        {0, 0, 0, 1},
+        {16, 0, 0, 17},         {17, 0, 1, 17}, {14, WS_BORDER, 0, 15},  // the window rectangle counts, border and all
+        {15, WS_BORDER, 1, 15}, {0, 0, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "width " << c.width << " style " << c.style);

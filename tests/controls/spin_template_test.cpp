@@ -41,18 +41,18 @@ SpinScrollRecord bounds{1, -1, 3, -3, 9, 0, 0, 0, 0};
 
 BOOL TemplateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG:
-        SetDlgItemInt(dialog, kEditId, static_cast<UINT>(value), TRUE);
-        MakeArrowWidthOdd(GetDlgItem(dialog, kArrowId));
-        return TRUE;
-    case WM_VSCROLL:
-        testbody::Record(dialog, message, wParam, lParam);
-        value = ApplySpinScroll(wParam, value, &bounds);
-        SetDlgItemInt(dialog, kEditId, static_cast<UINT>(value), TRUE);
-        return TRUE;
-    case WM_COMMAND:
-        if (wParam == IDOK) EndDialog(dialog, value);
-        return TRUE;
+        case WM_INITDIALOG:
+            SetDlgItemInt(dialog, kEditId, static_cast<UINT>(value), TRUE);
+            MakeArrowWidthOdd(GetDlgItem(dialog, kArrowId));
+            return TRUE;
+        case WM_VSCROLL:
+            testbody::Record(dialog, message, wParam, lParam);
+            value = ApplySpinScroll(wParam, value, &bounds);
+            SetDlgItemInt(dialog, kEditId, static_cast<UINT>(value), TRUE);
+            return TRUE;
+        case WM_COMMAND:
+            if (wParam == IDOK) EndDialog(dialog, value);
+            return TRUE;
     }
     return FALSE;
 }
@@ -115,7 +115,8 @@ TEST(SpinTemplate, ADialogTemplateNamesTheClassAndTheDialogHearsIt) {
 // its border shows.
 int BlackRingPixels(const Scenario& s, const RECT& r) {
     int black = 0;
-    for (int x = r.left; x < r.right; ++x) black += (s.ScreenPixel(x, r.top) == 0) + (s.ScreenPixel(x, r.bottom - 1) == 0);
+    for (int x = r.left; x < r.right; ++x)
+        black += (s.ScreenPixel(x, r.top) == 0) + (s.ScreenPixel(x, r.bottom - 1) == 0);
     for (int y = r.top + 1; y < r.bottom - 1; ++y)
         black += (s.ScreenPixel(r.left, y) == 0) + (s.ScreenPixel(r.right - 1, y) == 0);
     return black;

@@ -32,7 +32,9 @@ std::string Script(const std::function<void(ScriptedUser&)>& script) {
             case InputEvent::KeyDown: std::snprintf(word, sizeof word, "v%02X", e.vk); break;
             case InputEvent::KeyUp: std::snprintf(word, sizeof word, "^%02X", e.vk); break;
             case InputEvent::Char: std::snprintf(word, sizeof word, "c%02X", e.ch); break;
-            case InputEvent::MouseMove: std::snprintf(word, sizeof word, "m%d,%d+%llu", e.x, e.y, static_cast<unsigned long long>(e.timeMs)); break;
+            case InputEvent::MouseMove:
+                std::snprintf(word, sizeof word, "m%d,%d+%llu", e.x, e.y, static_cast<unsigned long long>(e.timeMs));
+                break;
             default:
                 std::snprintf(word, sizeof word, "%c%d@%d,%d+%llu", e.kind == InputEvent::ButtonDown ? 'b' : 'B',
                               e.button, e.x, e.y, static_cast<unsigned long long>(e.timeMs));

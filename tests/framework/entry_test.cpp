@@ -96,8 +96,10 @@ TEST_P(PenServices, RegisterAtTheStartAndDeregisterAtTheEnd) {
     Scenario s;
     s.InstallPenServices(RecordPenCall);
     s.Key(100, VK_ESCAPE);
-    if (std::string(GetParam()) == "/s") RunSaverMode(s);
-    else RunConfiguration(s);
+    if (std::string(GetParam()) == "/s")
+        RunSaverMode(s);
+    else
+        RunConfiguration(s);
     EXPECT_EQ(penCalls, (std::vector<std::pair<WORD, BOOL>>{{1, TRUE}, {1, FALSE}}));
 }
 

@@ -54,9 +54,12 @@ Windows MakeWindows() {
     wc.lpszClassName = "FilterTestWindow";
     RegisterClass(&wc);
     Windows w;
-    w.dialog = CreateWindowEx(0, "FilterTestWindow", "dialog", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, 0, 0, hMainInstance, nullptr);
-    w.child = CreateWindowEx(0, "FilterTestWindow", "child", WS_CHILD | WS_VISIBLE, 5, 5, 100, 50, w.dialog, 0, hMainInstance, nullptr);
-    w.grandchild = CreateWindowEx(0, "FilterTestWindow", "grandchild", WS_CHILD | WS_VISIBLE, 1, 1, 20, 20, w.child, 0, hMainInstance, nullptr);
+    w.dialog = CreateWindowEx(0, "FilterTestWindow", "dialog", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, 0, 0,
+                              hMainInstance, nullptr);
+    w.child = CreateWindowEx(0, "FilterTestWindow", "child", WS_CHILD | WS_VISIBLE, 5, 5, 100, 50, w.dialog, 0,
+                             hMainInstance, nullptr);
+    w.grandchild = CreateWindowEx(0, "FilterTestWindow", "grandchild", WS_CHILD | WS_VISIBLE, 1, 1, 20, 20, w.child, 0,
+                                  hMainInstance, nullptr);
     return w;
 }
 

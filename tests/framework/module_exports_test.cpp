@@ -5,13 +5,13 @@
 #include <string>
 
 #include "controls/SpinControl.h"
+#include "drivers/headless/HeadlessDriver.h"
 #include "framework/Frame.h"
 #include "kernel/Module.h"
-#include "module_image.h"
-#include "drivers/headless/HeadlessDriver.h"
 #include "kernel/TaskState.h"
-#include "task/Installed.h"
+#include "module_image.h"
 #include "password/Password.h"
+#include "task/Installed.h"
 #include "winapi.h"
 
 namespace {

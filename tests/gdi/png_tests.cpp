@@ -156,7 +156,10 @@ TEST_F(PngFiles, HugeHeaderIsRefused) {
     std::vector<uint8_t> bytes = ReadBytes(Path("a.png"));
     // Width and height 900000 each, with the chunk's checksum recomputed over type and data.
     for (int i : {16, 20}) {
-        bytes[i] = 0x00; bytes[i + 1] = 0x0D; bytes[i + 2] = 0xBB; bytes[i + 3] = 0xA0;
+        bytes[i] = 0x00;
+        bytes[i + 1] = 0x0D;
+        bytes[i + 2] = 0xBB;
+        bytes[i + 3] = 0xA0;
     }
     uint32_t crc = 0xFFFFFFFFu;
     for (int i = 12; i < 29; ++i) {

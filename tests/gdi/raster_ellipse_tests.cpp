@@ -112,9 +112,9 @@ TEST_F(RandomEllipses, FillMatchesThePixelRuleInsideTheClipOnly) {
         const Case c = Make(seed, kSize);
         platform::Pixels p = Canvas(kSize, kSize);
         raster::Ellipse(p, c.box, true, kInk, false, 0, c.clip);
-        ASSERT_TRUE(Matches(p, [&](int x, int y) {
-            return Inside(c.clip, x, y) && InEllipse(c.box, x, y) ? kInk : kGuard;
-        })) << "seed " << seed;
+        ASSERT_TRUE(
+            Matches(p, [&](int x, int y) { return Inside(c.clip, x, y) && InEllipse(c.box, x, y) ? kInk : kGuard; }))
+            << "seed " << seed;
     }
 }
 
@@ -123,16 +123,18 @@ TEST_F(RandomEllipses, OutlineIsThePixelsWithANeighbourOutside) {
         const Case c = Make(seed, kSize);
         platform::Pixels p = Canvas(kSize, kSize);
         raster::Ellipse(p, c.box, true, kInk, true, kPen, c.clip);
-        ASSERT_TRUE(Matches(p, [&](int x, int y) {
-            if (!Inside(c.clip, x, y) || !InEllipse(c.box, x, y)) return kGuard;
-            return OnOutline(c.box, x, y) ? kPen : kInk;
-        })) << "seed " << seed;
+        ASSERT_TRUE(Matches(p,
+                            [&](int x, int y) {
+                                if (!Inside(c.clip, x, y) || !InEllipse(c.box, x, y)) return kGuard;
+                                return OnOutline(c.box, x, y) ? kPen : kInk;
+                            }))
+            << "seed " << seed;
         // Without a fill the interior keeps what was there.
         platform::Pixels q = Canvas(kSize, kSize);
         raster::Ellipse(q, c.box, false, 0, true, kPen, c.clip);
-        ASSERT_TRUE(Matches(q, [&](int x, int y) {
-            return Inside(c.clip, x, y) && OnOutline(c.box, x, y) ? kPen : kGuard;
-        })) << "seed " << seed;
+        ASSERT_TRUE(
+            Matches(q, [&](int x, int y) { return Inside(c.clip, x, y) && OnOutline(c.box, x, y) ? kPen : kGuard; }))
+            << "seed " << seed;
     }
 }
 
@@ -183,9 +185,9 @@ TEST(RasterEllipse, HugeBoxesFollowTheRule) {
     for (const ScreenRect& box : boxes) {
         platform::Pixels p = Canvas(40, 20);
         raster::Ellipse(p, box, true, kInk, true, kPen, kEverywhere);
-        EXPECT_TRUE(Matches(p, [&](int x, int y) {
-            return InEllipse(box, x, y) ? (OnOutline(box, x, y) ? kPen : kInk) : kGuard;
-        })) << box.left << "," << box.top << "," << box.right << "," << box.bottom;
+        EXPECT_TRUE(Matches(
+            p, [&](int x, int y) { return InEllipse(box, x, y) ? (OnOutline(box, x, y) ? kPen : kInk) : kGuard; }))
+            << box.left << "," << box.top << "," << box.right << "," << box.bottom;
     }
 }
 

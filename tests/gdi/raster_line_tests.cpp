@@ -33,9 +33,24 @@ const LineCase kLineCases[] = {
     {"arrow edge", {7, 1}, {3, 5}, {{7, 1}, {6, 2}, {5, 3}, {4, 4}}},
     {"shallow", {0, 0}, {5, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
     {"steep upwards to the left", {5, 9}, {3, 4}, {{5, 9}, {5, 8}, {4, 7}, {4, 6}, {3, 5}}},
-    {"the dividing line of a 15-pixel control", {0, 7}, {15, 7},
-     {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {9, 7}, {10, 7}, {11, 7}, {12, 7},
-      {13, 7}, {14, 7}}},
+    {"the dividing line of a 15-pixel control",
+     {0, 7},
+     {15, 7},
+     {{0, 7},
+      {1, 7},
+      {2, 7},
+      {3, 7},
+      {4, 7},
+      {5, 7},
+      {6, 7},
+      {7, 7},
+      {8, 7},
+      {9, 7},
+      {10, 7},
+      {11, 7},
+      {12, 7},
+      {13, 7},
+      {14, 7}}},
     {"from off the surface", {-3, 2}, {2, 2}, {{0, 2}, {1, 2}}},
 };
 
@@ -97,9 +112,8 @@ TEST(RasterLine, ClippingKeepsThePixelsOfTheWholeLine) {
         raster::Line(whole, {a.x + 30, a.y + 30}, {b.x + 30, b.y + 30}, kPen, kEverywhere);
         platform::Pixels p = Canvas(40, 40);
         raster::Line(p, a, b, kPen, clip);
-        ASSERT_TRUE(Matches(p, [&](int x, int y) {
-            return Inside(clip, x, y) ? whole.at(x + 30, y + 30) : kGuard;
-        })) << "seed " << seed;
+        ASSERT_TRUE(Matches(p, [&](int x, int y) { return Inside(clip, x, y) ? whole.at(x + 30, y + 30) : kGuard; }))
+            << "seed " << seed;
     }
 }
 

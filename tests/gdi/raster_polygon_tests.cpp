@@ -70,10 +70,12 @@ TEST(RasterPolygon, TrianglesSharingAnEdgeTileWithoutGapOrOverlap) {
         raster::Polygon(p, first, 3, FillRule::Alternate, true, kInk, false, 0, kEverywhere);
         raster::Polygon(q, second, 3, FillRule::Winding, true, kInk, false, 0, kEverywhere);
         raster::FillRect(whole, {std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d)}, kInk, kEverywhere);
-        ASSERT_TRUE(Matches(whole, [&](int x, int y) {
-            const bool inP = p.at(x, y) == kInk, inQ = q.at(x, y) == kInk;
-            return inP && inQ ? 0u : (inP || inQ) ? kInk : kGuard;
-        })) << "seed " << seed;
+        ASSERT_TRUE(Matches(whole,
+                            [&](int x, int y) {
+                                const bool inP = p.at(x, y) == kInk, inQ = q.at(x, y) == kInk;
+                                return inP && inQ ? 0u : (inP || inQ) ? kInk : kGuard;
+                            }))
+            << "seed " << seed;
     }
 }
 

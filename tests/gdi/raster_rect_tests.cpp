@@ -52,13 +52,12 @@ TEST_P(RectCases, InvertRectFlipsColourBitsOfExactlyTheVisiblePart) {
     EXPECT_TRUE(Matches(p, [&](int x, int y) { return Inside(c.painted, x, y) ? kGuard ^ 0x00FFFFFFu : kGuard; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Raster, RectCases, ::testing::ValuesIn(kRectCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Raster, RectCases, ::testing::ValuesIn(kRectCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 TEST(RasterInvert, TwiceRestoresThePicture) {
     platform::Pixels p = Canvas(12, 12);

@@ -46,9 +46,7 @@ TEST(FontResolverTest, UnknownFamilyFallsBackToASansFace) {
     EXPECT_GT(face->Advance('A'), 0);
 }
 
-TEST(FontResolverTest, EmptyFamilyStillGivesAFace) {
-    EXPECT_FALSE(FontResolver().Resolve("", 11)->IsMissing());
-}
+TEST(FontResolverTest, EmptyFamilyStillGivesAFace) { EXPECT_FALSE(FontResolver().Resolve("", 11)->IsMissing()); }
 
 TEST(FontResolverTest, SameRequestGivesTheCachedFaceOtherSizesDoNot) {
     FontResolver resolver;
@@ -154,9 +152,7 @@ struct Cp1252Case {
 
 class Cp1252Table : public testing::TestWithParam<Cp1252Case> {};
 
-TEST_P(Cp1252Table, MapsToUnicode) {
-    EXPECT_EQ(Cp1252ToUnicode(GetParam().byte), GetParam().code);
-}
+TEST_P(Cp1252Table, MapsToUnicode) { EXPECT_EQ(Cp1252ToUnicode(GetParam().byte), GetParam().code); }
 
 INSTANTIATE_TEST_SUITE_P(Text, Cp1252Table,
                          testing::Values(Cp1252Case{0x00, 0x0000}, Cp1252Case{0x41, 0x0041}, Cp1252Case{0x7F, 0x007F},

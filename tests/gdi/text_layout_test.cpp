@@ -30,8 +30,7 @@ class LayoutTable : public testing::TestWithParam<LayoutCase> {};
 TEST_P(LayoutTable, BreaksIntoTheExpectedLines) {
     const LayoutCase& c = GetParam();
     std::vector<std::string> got;
-    for (const TextLine& line : TextLayout::Lines(c.text, c.format, c.width, FakeAdvance))
-        got.push_back(line.text);
+    for (const TextLine& line : TextLayout::Lines(c.text, c.format, c.width, FakeAdvance)) got.push_back(line.text);
     EXPECT_EQ(got, c.lines);
 }
 
@@ -56,11 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"EmptyParagraphLine", "ab\n\ncd", DT_WORDBREAK, 100, {"ab", "", "cd"}},
         LayoutCase{"TrailingLineFeedStartsALine", "ab\n", 0, 100, {"ab", ""}},
         LayoutCase{"LineFeedsAndWrapping", "ab cd\nef", DT_WORDBREAK, 12, {"ab", "cd", "ef"}},
-        LayoutCase{"SingleLineIgnoresLineFeeds", "ab\ncd", DT_SINGLELINE | DT_WORDBREAK, 5,
-                   {"ab\ncd"}},
+        LayoutCase{"SingleLineIgnoresLineFeeds", "ab\ncd", DT_SINGLELINE | DT_WORDBREAK, 5, {"ab\ncd"}},
         LayoutCase{"EmptyTextHasNoLines", "", DT_WORDBREAK, 100, {}},
-        LayoutCase{"MnemonicStripped", "&Old", 0, 100, {"Old"}},
-        LayoutCase{"DoubleAmpersand", "A&&B", 0, 100, {"A&B"}},
+        LayoutCase{"MnemonicStripped", "&Old", 0, 100, {"Old"}}, LayoutCase{"DoubleAmpersand", "A&&B", 0, 100, {"A&B"}},
         LayoutCase{"TrailingAmpersandDropped", "ab&", 0, 100, {"ab"}},
         LayoutCase{"NoPrefixKeepsAmpersands", "&a&&b", DT_NOPREFIX, 100, {"&a&&b"}},
         // The prefix takes no room: "&ab &cd" wraps like "ab cd".
@@ -94,15 +91,16 @@ TEST_P(UnderlineTable, UnderlinesTheMarkedCharacter) {
     EXPECT_EQ(got, c.underlines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, UnderlineTable,
-    testing::Values(UnderlineCase{"FirstLetter", "&Old", 0, {{0, 5}}},
-                    UnderlineCase{"InsideAWord", "start&up", 0, {{25, 5}}},
-                    UnderlineCase{"NarrowLetter", "ab&i", 0, {{10, 1}}},
-                    UnderlineCase{"AfterDoubleAmpersand", "&&&x", 0, {{5, 5}}},
-                    UnderlineCase{"DoubleAmpersandUnderlinesNothing", "a&&b", 0, {}},
-                    UnderlineCase{"NoPrefixUnderlinesNothing", "&Old", DT_NOPREFIX, {}}),
-    [](const testing::TestParamInfo<UnderlineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Text, UnderlineTable,
+                         testing::Values(UnderlineCase{"FirstLetter", "&Old", 0, {{0, 5}}},
+                                         UnderlineCase{"InsideAWord", "start&up", 0, {{25, 5}}},
+                                         UnderlineCase{"NarrowLetter", "ab&i", 0, {{10, 1}}},
+                                         UnderlineCase{"AfterDoubleAmpersand", "&&&x", 0, {{5, 5}}},
+                                         UnderlineCase{"DoubleAmpersandUnderlinesNothing", "a&&b", 0, {}},
+                                         UnderlineCase{"NoPrefixUnderlinesNothing", "&Old", DT_NOPREFIX, {}}),
+                         [](const testing::TestParamInfo<UnderlineCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TextLayoutTest, UnderlineFollowsItsCharacterOntoTheNextLine) {
     const auto lines = TextLayout::Lines("ab c&d", DT_WORDBREAK, 12, FakeAdvance);

@@ -42,12 +42,12 @@ protected:
     }
 
     bool Inside(const ScreenRect& inner, const ScreenRect& outer) const {
-        return !inner.empty() && inner.left >= outer.left && inner.top >= outer.top &&
-               inner.right <= outer.right && inner.bottom <= outer.bottom;
+        return !inner.empty() && inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
     }
 
-    int Draw(const std::string& text, ScreenRect rect, unsigned format,
-             const ScreenRect& clip = {0, 0, 120, 60}, TextColors colors = {kInk, kPaper, false}) {
+    int Draw(const std::string& text, ScreenRect rect, unsigned format, const ScreenRect& clip = {0, 0, 120, 60},
+             TextColors colors = {kInk, kPaper, false}) {
         TextPainter painter(surface, clip, *face, colors);
         return painter.DrawText(text, rect, format);
     }
@@ -108,8 +108,8 @@ TEST_P(TextAlignTable, PlacesTheCell) {
     Draw("OK", rect, c.format, rect, {kInk, kPaper, true});
     ScreenRect cell = Bounds(kPaper);
     const ScreenRect ink = Bounds(kInk);
-    cell = {std::min(cell.left, ink.left), std::min(cell.top, ink.top),
-            std::max(cell.right, ink.right), std::max(cell.bottom, ink.bottom)};
+    cell = {std::min(cell.left, ink.left), std::min(cell.top, ink.top), std::max(cell.right, ink.right),
+            std::max(cell.bottom, ink.bottom)};
     const int expectedLeft = c.left >= 0 ? c.left : (c.left == -1 ? 10 + (100 - width) / 2 : 110 - width);
     EXPECT_EQ(cell.left, expectedLeft);
     EXPECT_EQ(cell.right, expectedLeft + width);
@@ -118,14 +118,14 @@ TEST_P(TextAlignTable, PlacesTheCell) {
 }
 
 // left -1 stands for centred, -2 for right-aligned.
-INSTANTIATE_TEST_SUITE_P(
-    Text, TextAlignTable,
-    testing::Values(AlignCase{"Left", DT_LEFT, 10, 10}, AlignCase{"Center", DT_CENTER, -1, 10},
-                    AlignCase{"Right", DT_RIGHT, -2, 10},
-                    AlignCase{"VCenter", DT_CENTER | DT_VCENTER | DT_SINGLELINE, -1, 10 + (40 - 13) / 2},
-                    AlignCase{"Bottom", DT_BOTTOM | DT_SINGLELINE, 10, 50 - 13},
-                    AlignCase{"VCenterNeedsSingleLine", DT_VCENTER, 10, 10}),
-    [](const testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Text, TextAlignTable,
+                         testing::Values(AlignCase{"Left", DT_LEFT, 10, 10}, AlignCase{"Center", DT_CENTER, -1, 10},
+                                         AlignCase{"Right", DT_RIGHT, -2, 10},
+                                         AlignCase{"VCenter", DT_CENTER | DT_VCENTER | DT_SINGLELINE, -1,
+                                                   10 + (40 - 13) / 2},
+                                         AlignCase{"Bottom", DT_BOTTOM | DT_SINGLELINE, 10, 50 - 13},
+                                         AlignCase{"VCenterNeedsSingleLine", DT_VCENTER, 10, 10}),
+                         [](const testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TextPainterTest, CalcRectMeasuresOneLineAndDrawsNothing) {
     int height = 0;

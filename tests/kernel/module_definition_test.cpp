@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "kernel/Module.h"
 #include "drivers/headless/HeadlessDriver.h"
+#include "kernel/Module.h"
 #include "kernel/TaskState.h"
-#include "task/Installed.h"
 #include "task.h"
+#include "task/Installed.h"
 #include "winapi.h"
 
 namespace {
@@ -28,8 +28,9 @@ TEST(ModuleDefinition, TheSaversDefinitionGivesItsIdentity) {
     EXPECT_TRUE(module.protectedMode);
     EXPECT_EQ(module.heapSize, 4000);
     EXPECT_EQ(module.stackSize, 5000);
-    const char* names[] = {"SCREENSAVERPROC", "SCREENSAVERCONFIGUREDIALOG", "ARROWCONTROLPROC", "DLGCHANGEPASSWORD",
-                           "DLGGETPASSWORD", "DLGINVALIDPASSWORD", "HELPMESSAGEFILTERHOOKFUNCTION"};
+    const char* names[] = {
+        "SCREENSAVERPROC",    "SCREENSAVERCONFIGUREDIALOG",   "ARROWCONTROLPROC", "DLGCHANGEPASSWORD", "DLGGETPASSWORD",
+        "DLGINVALIDPASSWORD", "HELPMESSAGEFILTERHOOKFUNCTION"};
     ASSERT_EQ(module.exports.size(), 7u);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(module.exports[i].name, names[i]);
@@ -39,12 +40,13 @@ TEST(ModuleDefinition, TheSaversDefinitionGivesItsIdentity) {
 
 TEST(ModuleDefinition, ReadsTheForms) {
     Module module;
-    ASSERT_TRUE(ParseModuleDefinition("name Saver ; a comment\r\n"
-                                      "DESCRIPTION \"A; B\"\r\n"
-                                      "SEGMENTS\r\n  _TEXT PRELOAD\r\n"
-                                      "EXPORTS ONE@1\r\n  TWO = Internal @ 2 RESIDENTNAME\r\n\r\n  THREE @0x3 NODATA\r\n"
-                                      "HEAPSIZE 0x100\r\n",
-                                      module));
+    ASSERT_TRUE(
+        ParseModuleDefinition("name Saver ; a comment\r\n"
+                              "DESCRIPTION \"A; B\"\r\n"
+                              "SEGMENTS\r\n  _TEXT PRELOAD\r\n"
+                              "EXPORTS ONE@1\r\n  TWO = Internal @ 2 RESIDENTNAME\r\n\r\n  THREE @0x3 NODATA\r\n"
+                              "HEAPSIZE 0x100\r\n",
+                              module));
     EXPECT_EQ(module.name, "Saver");
     EXPECT_EQ(module.description, "A; B");
     EXPECT_EQ(module.heapSize, 256);
@@ -57,19 +59,19 @@ TEST(ModuleDefinition, ReadsTheForms) {
 
 TEST(ModuleDefinition, RefusesWhatIsMalformed) {
     const char* bad[] = {
-        "",                                           // no NAME
-        "DESCRIPTION 'x'\n",                          // no NAME
-        "NAME A\nDESCRIPTION x\n",                    // not quoted
-        "NAME A\nDESCRIPTION 'x\n",                   // not closed
-        "NAME A\nHEAPSIZE 65536\n",                   // above 16 bits
+        "",                          // no NAME
+        "DESCRIPTION 'x'\n",         // no NAME
+        "NAME A\nDESCRIPTION x\n",   // not quoted
+        "NAME A\nDESCRIPTION 'x\n",  // not closed
+        "NAME A\nHEAPSIZE 65536\n",  // above 16 bits
         "NAME A\nSTACKSIZE lots\n",
-        "NAME A\nEXPORTS\n  F\n",                     // no ordinal
+        "NAME A\nEXPORTS\n  F\n",  // no ordinal
         "NAME A\nEXPORTS\n  F @\n",
         "NAME A\nEXPORTS\n  F @0\n",
         "NAME A\nEXPORTS\n  F @65536\n",
-        "NAME A\nEXPORTS\n  F @1\n  G @1\n",          // an ordinal twice
-        "NAME A\nEXPORTS\n  F @1\n  f @2\n",          // a name twice
-        "NAME A\nSOMETHING ELSE\n",                   // an unknown statement
+        "NAME A\nEXPORTS\n  F @1\n  G @1\n",  // an ordinal twice
+        "NAME A\nEXPORTS\n  F @1\n  f @2\n",  // a name twice
+        "NAME A\nSOMETHING ELSE\n",           // an unknown statement
     };
     for (const char* text : bad) {
         Module module;
@@ -109,11 +111,21 @@ TEST(ModuleDefinition, GetProcAddressFindsTheModulesExports) {
         LPCSTR name;
         FARPROC expected;
     } cases[] = {
-        {"FIRSTPROC", first},        {"secondproc", second},          {"#1", first},
-        {"#7", second},              {MAKEINTRESOURCE(1), first},     {MAKEINTRESOURCE(7), second},
-        {"MISSING", nullptr},        {"#9", nullptr},                 {"#2", nullptr},
-        {MAKEINTRESOURCE(2), nullptr}, {"#", nullptr},                {"#1x", nullptr},
-        {"#65537", nullptr},         {"FIRST", nullptr},              {"", nullptr},
+        {"FIRSTPROC", first},
+        {"secondproc", second},
+        {"#1", first},
+        {"#7", second},
+        {MAKEINTRESOURCE(1), first},
+        {MAKEINTRESOURCE(7), second},
+        {"MISSING", nullptr},
+        {"#9", nullptr},
+        {"#2", nullptr},
+        {MAKEINTRESOURCE(2), nullptr},
+        {"#", nullptr},
+        {"#1x", nullptr},
+        {"#65537", nullptr},
+        {"FIRST", nullptr},
+        {"", nullptr},
         {nullptr, nullptr},
     };
     for (const auto& c : cases) {

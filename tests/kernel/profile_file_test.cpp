@@ -1,17 +1,17 @@
 // The profile file's atomic, locked write under crashes, a second writer and failures.
-#include <gtest/gtest.h>
-
-#include <csignal>
 #include <dirent.h>
-#include <string>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <string>
+
 #include "kernel/ProfileFile.h"
-#include "windows_dir_fixture.h"
 #include "winapi.h"
+#include "windows_dir_fixture.h"
 
 namespace {
 

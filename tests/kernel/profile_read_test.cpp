@@ -1,13 +1,13 @@
 // Reading profile files: lookups, trimming, case, odd bytes, and the number rule.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 #include "support/CaseName.h"
-#include "windows_dir_fixture.h"
 #include "winapi.h"
+#include "windows_dir_fixture.h"
 
 namespace {
 

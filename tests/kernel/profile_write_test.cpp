@@ -1,12 +1,12 @@
 // Writing profile files: each write changes the one line it must and keeps every other
 // byte of the file.
 #include <gtest/gtest.h>
-
-#include <string>
 #include <sys/stat.h>
 
-#include "windows_dir_fixture.h"
+#include <string>
+
 #include "winapi.h"
+#include "windows_dir_fixture.h"
 
 namespace {
 
@@ -97,10 +97,10 @@ TEST_F(ProfileWriteFile, RefusesTextsThatWouldMakeOtherLines) {
         const char* section;
         const char* key;
         const char* value;
-    } bad[] = {{"S", "k", "1\n[T]"}, {"S", "k", "1\r"}, {"S", "k\n", "1"}, {"S", "k=j", "1"}, {"S", "", "1"},
-               {"S", ";k", "1"},     {"S", "[k", "1"},  {"S]", "k", "1"}, {"", "k", "1"},  {"S\r", "k", "1"},
-               {nullptr, "k", "1"},  {nullptr, nullptr, "1"}, {"S", " \t", "1"}, {" ", "k", "1"},
-               {"S", " ;k", "1"},    {"S", "\t[k", "1"}};
+    } bad[] = {{"S", "k", "1\n[T]"}, {"S", "k", "1\r"}, {"S", "k\n", "1"},   {"S", "k=j", "1"},
+               {"S", "", "1"},       {"S", ";k", "1"},  {"S", "[k", "1"},    {"S]", "k", "1"},
+               {"", "k", "1"},       {"S\r", "k", "1"}, {nullptr, "k", "1"}, {nullptr, nullptr, "1"},
+               {"S", " \t", "1"},    {" ", "k", "1"},   {"S", " ;k", "1"},   {"S", "\t[k", "1"}};
     for (const Bad& b : bad) {
         EXPECT_EQ(WritePrivateProfileString(b.section, b.key, b.value, "control.ini"), FALSE)
             << (b.section ? b.section : "null") << " / " << (b.key ? b.key : "null");

@@ -8,7 +8,10 @@
 
 class Bytes {
 public:
-    Bytes& u8(unsigned v) { data.push_back(uint8_t(v)); return *this; }
+    Bytes& u8(unsigned v) {
+        data.push_back(uint8_t(v));
+        return *this;
+    }
     Bytes& u16(unsigned v) { return u8(v & 0xFF).u8((v >> 8) & 0xFF); }
     Bytes& u32(uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
     // A zero-terminated UTF-16 text.

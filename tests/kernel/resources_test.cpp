@@ -1,11 +1,12 @@
 // Reading compiled resource files: the directory, string tables, dialog templates, icons.
+#include "kernel/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
 
 #include "kernel/Module.h"
-#include "kernel/Resources.h"
 #include "res_builder.h"
 #include "task/Installed.h"
 #include "winapi.h"
@@ -26,11 +27,12 @@ ResourceDirectory Load(const std::vector<uint8_t>& bytes) {
 
 TEST(StringTables, BlockNumberAndIndexGiveTheId) {
     std::vector<std::u16string> block(16);
-    block[8] = u"PWProtected";          // 62 * 16 + 8 = 1000
-    block[15] = u"last";                // 1007
+    block[8] = u"PWProtected";  // 62 * 16 + 8 = 1000
+    block[15] = u"last";        // 1007
     std::vector<std::u16string> first(16);
     first[0] = u"zero";
-    ResourceDirectory dir = Load(ResFile().Add(kString, 63, StringBlock(block)).Add(kString, 1, StringBlock(first)).bytes());
+    ResourceDirectory dir =
+        Load(ResFile().Add(kString, 63, StringBlock(block)).Add(kString, 1, StringBlock(first)).bytes());
     ASSERT_NE(dir.String(1000), nullptr);
     EXPECT_EQ(*dir.String(1000), "PWProtected");
     EXPECT_EQ(*dir.String(1007), "last");
@@ -252,8 +254,8 @@ std::vector<uint8_t> Group(std::vector<std::array<unsigned, 3>> entries) {  // s
 }
 
 TEST(Icons, DecodesA16ColourImageWithItsMask) {
-    ResourceDirectory dir = Load(
-        ResFile().Add(kIcon, 1, IconImage(32, 4)).Add(kGroupIcon, 100, Group({{32, 4, 1}})).bytes());
+    ResourceDirectory dir =
+        Load(ResFile().Add(kIcon, 1, IconImage(32, 4)).Add(kGroupIcon, 100, Group({{32, 4, 1}})).bytes());
     std::optional<platform::IconImage> icon = dir.Icon({100, {}});
     ASSERT_TRUE(icon);
     ASSERT_EQ(icon->width, 32);
@@ -267,8 +269,8 @@ TEST(Icons, DecodesA16ColourImageWithItsMask) {
 }
 
 TEST(Icons, A32BitImageWithAlphaUsesItsAlpha) {
-    ResourceDirectory dir = Load(
-        ResFile().Add(kIcon, 1, IconImage(16, 32, true)).Add(kGroupIcon, 1, Group({{16, 32, 1}})).bytes());
+    ResourceDirectory dir =
+        Load(ResFile().Add(kIcon, 1, IconImage(16, 32, true)).Add(kGroupIcon, 1, Group({{16, 32, 1}})).bytes());
     std::optional<platform::IconImage> icon = dir.Icon({1, {}});
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->pixels[3 * 16 + 9], uint32_t(3 << 16 | 9 << 8 | Colour(9, 3)));

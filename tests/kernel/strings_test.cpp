@@ -47,9 +47,9 @@ TEST(AnsiCaseTable, BoundariesWithoutACapitalOrSmallLetter) {
     struct Fixed {
         uint8_t c;
         const char* why;
-    } fixed[] = {{'@', "before A"}, {'[', "after Z"}, {'`', "before a"}, {'{', "after z"},
-                 {0xB5, "micro sign"}, {0xDF, "sharp s"}, {0xD7, "multiplication"}, {0xF7, "division"},
-                 {0xBF, "before 0xC0"}, {0x80, "euro"}, {0x9B, "between the pairs"}};
+    } fixed[] = {{'@', "before A"},     {'[', "after Z"},  {'`', "before a"},          {'{', "after z"},
+                 {0xB5, "micro sign"},  {0xDF, "sharp s"}, {0xD7, "multiplication"},   {0xF7, "division"},
+                 {0xBF, "before 0xC0"}, {0x80, "euro"},    {0x9B, "between the pairs"}};
     for (const Fixed& f : fixed) {
         EXPECT_EQ(AnsiCase::Upper(f.c), f.c) << f.why;
         EXPECT_EQ(AnsiCase::Lower(f.c), f.c) << f.why;
@@ -73,8 +73,8 @@ TEST(AnsiUpperLower, ConvertASingleCharacterInTheLowWord) {
 struct CompareCase {
     const char* a;
     const char* b;
-    int exact;    // the sign of lstrcmp
-    int noCase;   // the sign of lstrcmpi
+    int exact;   // the sign of lstrcmp
+    int noCase;  // the sign of lstrcmpi
 };
 
 class TextCompare : public ::testing::TestWithParam<CompareCase> {};

@@ -1,14 +1,14 @@
 // A fresh, empty Windows directory for each test, removed afterwards.
 #pragma once
 
+#include <ftw.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <ftw.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 class WindowsDirTest : public ::testing::Test {
 protected:
@@ -19,8 +19,9 @@ protected:
         setenv("RUVADIDAV_WINDOWS_DIR", dir_.c_str(), 1);
     }
     void TearDown() override {
-        nftw(dir_.c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return remove(path); }, 16,
-             FTW_DEPTH | FTW_PHYS);
+        nftw(
+            dir_.c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return remove(path); }, 16,
+            FTW_DEPTH | FTW_PHYS);
     }
 
     std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }

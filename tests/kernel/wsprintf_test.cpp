@@ -27,10 +27,10 @@ TEST(Wsprintf, ConvertsEachKind) {
         {Format("%u", 0), "0"},
         {Format("%u", 65535), "65535"},
         {Format("%u", uint16_t(999)), "999"},
-        {Format("%u", 65536 + 7), "7"},          // only the low 16 bits count
+        {Format("%u", 65536 + 7), "7"},  // only the low 16 bits count
         {Format("%d", -1), "-1"},
         {Format("%d", 32767), "32767"},
-        {Format("%d", 32768), "-32768"},         // 16-bit signed
+        {Format("%d", 32768), "-32768"},  // 16-bit signed
         {Format("%d", int16_t(-32768)), "-32768"},
         {Format("%i", 42), "42"},
         {Format("%x", 0xBEEF), "beef"},
@@ -47,7 +47,7 @@ TEST(Wsprintf, ConvertsEachKind) {
         {Format("%5d|%-5d|%05d", 42, 42, -42), "   42|42   |-0042"},
         {Format("%.3s|%6.2s|", "abcdef", "xyz"), "abc|    xy|"},
         {Format("%.4u", 7), "0007"},
-        {Format("%q"), "q"},                     // an unknown conversion shows its letter
+        {Format("%q"), "q"},  // an unknown conversion shows its letter
         {Format("end %"), "end %"},
         {Format("%hu", 65535), "65535"},
     };

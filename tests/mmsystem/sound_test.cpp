@@ -40,8 +40,7 @@ TEST(SndPlaySound, ResolvesNamesThroughWinIni) {
         {"an entry without one", "[sounds]\nMIRTHOX=mirthox.wav\n", "MIRTHOX", kAbout, "mirthox.wav", "played"},
         {"blanks around the file", "[sounds]\nMIRTHOX=  mirthox.wav  , Laughter\n", "MIRTHOX", kAbout, "mirthox.wav",
          "played"},
-        {"section and key ignore case", "[Sounds]\nmirthox=mirthox.wav\n", "MIRTHOX", kAbout, "mirthox.wav",
-         "played"},
+        {"section and key ignore case", "[Sounds]\nmirthox=mirthox.wav\n", "MIRTHOX", kAbout, "mirthox.wav", "played"},
         {"an empty entry", "[sounds]\nMIRTHOX=,Nothing\n", "MIRTHOX", kAbout, nullptr, "silent"},
         {"an entry to a missing file", "[sounds]\nMIRTHOX=gone.wav\n", "MIRTHOX", kAbout, nullptr, "silent"},
         {"an entry to a folder", "[sounds]\nMIRTHOX=folder.wav\n", "MIRTHOX", kAbout, nullptr, "silent"},
@@ -118,9 +117,14 @@ TEST(SndPlaySound, NothingPlaysOutsideATaskOrWithoutAName) {
 
 TEST(SoundResolver, FilePartIsWhatComesBeforeTheFirstComma) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"ding.wav,Default Beep", "ding.wav"}, {"ding.wav", "ding.wav"},     {"  ding.wav  ,x", "ding.wav"},
-        {",Nothing", ""},                      {"", ""},                     {"a b.wav,c,d", "a b.wav"},
-        {"\tding.wav\t", "ding.wav"},          {"   ", ""},
+        {"ding.wav,Default Beep", "ding.wav"},
+        {"ding.wav", "ding.wav"},
+        {"  ding.wav  ,x", "ding.wav"},
+        {",Nothing", ""},
+        {"", ""},
+        {"a b.wav,c,d", "a b.wav"},
+        {"\tding.wav\t", "ding.wav"},
+        {"   ", ""},
     };
     for (const auto& [value, file] : cases) EXPECT_EQ(platform::SoundResolver::FilePart(value), file) << value;
 }

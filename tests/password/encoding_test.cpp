@@ -25,15 +25,15 @@ TEST(Encoding, KnownForms) {
         std::string text, stored;
     } cases[] = {
         {"", ""},
-        {"a", "\x40"},                 // 'A' ^ 1; the mix with the constant would give 0x0B
+        {"a", "\x40"},  // 'A' ^ 1; the mix with the constant would give 0x0B
         {"K", "\x4A"},
-        {"\\", "\\"},                  // both mixes give "]" and 0x17: refused, the byte stays
-        {"\x16", "\x16"},              // outside the accepted set, yet kept as it was
+        {"\\", "\\"},      // both mixes give "]" and 0x17: refused, the byte stays
+        {"\x16", "\x16"},  // outside the accepted set, yet kept as it was
         {"AB", "AC"},
         {"ab", "AC"},
         {"password", "PAYXSORC"},
         {"abcdefghijklmnopqrst", "ABCDEFGOUJKLMNUPQRSG"},
-        {"\xe9t\xe9", "\xC9T\xCB"},    // the accented letters uppercase too
+        {"\xe9t\xe9", "\xC9T\xCB"},  // the accented letters uppercase too
     };
     for (const auto& c : cases) EXPECT_EQ(Encoded(c.text), c.stored) << c.text;
 }

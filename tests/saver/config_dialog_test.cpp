@@ -275,17 +275,15 @@ TEST_P(ConfigTabOrder, FollowsTheTemplate) {
     EXPECT_EQ(seen, c.order) << c.profile;
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigDialog, ConfigTabOrder,
-                         ::testing::Values(TabCase{"",
-                                                   {IDC_SCREENCLEARATSTART, IDC_CLEARAFTER, IDC_PWPROTECTED, IDOK,
-                                                    IDCANCEL, IDC_ABOUT, IDC_MAXSIZE, IDC_MINSIZE, IDC_SPEED}},
-                                           TabCase{"PWProtected=1\n",
-                                                   {IDC_SCREENCLEARATSTART, IDC_CLEARAFTER, IDC_PWPROTECTED,
-                                                    IDC_SETPASSWORD, IDOK, IDCANCEL, IDC_ABOUT, IDC_MAXSIZE,
-                                                    IDC_MINSIZE, IDC_SPEED}}),
-                         [](const ::testing::TestParamInfo<TabCase>& info) {
-                             return testname::Words(info.param.profile);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ConfigDialog, ConfigTabOrder,
+    ::testing::Values(TabCase{"",
+                              {IDC_SCREENCLEARATSTART, IDC_CLEARAFTER, IDC_PWPROTECTED, IDOK, IDCANCEL, IDC_ABOUT,
+                               IDC_MAXSIZE, IDC_MINSIZE, IDC_SPEED}},
+                      TabCase{"PWProtected=1\n",
+                              {IDC_SCREENCLEARATSTART, IDC_CLEARAFTER, IDC_PWPROTECTED, IDC_SETPASSWORD, IDOK, IDCANCEL,
+                               IDC_ABOUT, IDC_MAXSIZE, IDC_MINSIZE, IDC_SPEED}}),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return testname::Words(info.param.profile); });
 
 // Space on the check box toggles protection; Set Password... follows it. A stored flag
 // of 2 counts as on and can be switched off.

@@ -1,7 +1,6 @@
 // The preview program's --size: a screen whose far edge, plus the largest sphere's radius,
 // no longer fits 16-bit coordinates is refused with a message before anything runs.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +29,8 @@ Outcome RunPreview(const std::string& arguments) {
 }
 
 TEST(PreviewSize, SidesPastWhatSixteenBitCoordinatesHoldAreRefused) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ruva-preview-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ruva-preview-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string out = (dir / "p.png").string();
     setenv("RUVADIDAV_WINDOWS_DIR", dir.string().c_str(), 1);
@@ -38,8 +38,8 @@ TEST(PreviewSize, SidesPastWhatSixteenBitCoordinatesHoldAreRefused) {
         const char* size;
         bool accepted;
     } cases[] = {
-        {"32567x2", true},  {"2x32567", true},  {"32568x2", false}, {"2x32568", false},
-        {"40000x10", false}, {"0x10", false},    {"10x-5", false},   {"65536x65536", false},
+        {"32567x2", true},   {"2x32567", true}, {"32568x2", false}, {"2x32568", false},
+        {"40000x10", false}, {"0x10", false},   {"10x-5", false},   {"65536x65536", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);

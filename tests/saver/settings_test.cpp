@@ -8,8 +8,8 @@
 
 namespace {
 
-using saver_test::Scenario;
 using saver_test::SaverSection;
+using saver_test::Scenario;
 
 class SettingsTest : public ::testing::Test {
 protected:

@@ -41,5 +41,4 @@ inline std::string ItemText(HWND dialog, int id) {
 
 inline HWND Window(const char* caption) { return FindWindow(nullptr, caption); }
 
-
 }  // namespace saver_test

@@ -1,6 +1,5 @@
 // The harness: its Windows directory, its scripted user, task start-up through it.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -79,9 +78,12 @@ TEST(Scenario, AnotherInstanceGivesANonzeroPreviousInstance) {
         SCOPED_TRACE(other);
         Scenario s;
         if (other) s.OtherInstanceRunning();
-        int code = s.Run([](HINSTANCE instance, HINSTANCE previous, LPSTR, int16_t show) -> int16_t {
-            return static_cast<int16_t>((instance != 0 ? 1 : 0) + (previous != 0 ? 2 : 0) + (show == SW_SHOWNORMAL ? 4 : 0));
-        }, {}, "");
+        int code = s.Run(
+            [](HINSTANCE instance, HINSTANCE previous, LPSTR, int16_t show) -> int16_t {
+                return static_cast<int16_t>((instance != 0 ? 1 : 0) + (previous != 0 ? 2 : 0) +
+                                            (show == SW_SHOWNORMAL ? 4 : 0));
+            },
+            {}, "");
         EXPECT_EQ(code, other ? 7 : 5);
     }
 }
@@ -92,7 +94,8 @@ TEST(Scenario, ASecondSaverLeavesTheDisplayAlone) {
         Scenario s;  // its lock path
         s.OtherInstanceRunning();
         platform::HeadlessDriver driver;
-        platform::RunTask(driver, {}, [](HINSTANCE, HINSTANCE, LPSTR, int16_t) -> int16_t { return 0; }, tail);
+        platform::RunTask(
+            driver, {}, [](HINSTANCE, HINSTANCE, LPSTR, int16_t) -> int16_t { return 0; }, tail);
         EXPECT_EQ(driver.Started(), std::string(tail) == "/c") << "only the settings start the display";
     }
 }
@@ -123,7 +126,8 @@ TEST(TaskStartUp, TheCommandTailJoinsTheArgumentsAndPicksTheDisplayMode) {
 
     // A lock of this test's own: a saver that another test or another user's run holds on
     // the same screen would make these a second instance, which starts no display.
-    platform::Faults().instanceLockPath = ::testing::TempDir() + "ruvadidav-start-" + std::to_string(getpid()) + ".lock";
+    platform::Faults().instanceLockPath =
+        ::testing::TempDir() + "ruvadidav-start-" + std::to_string(getpid()) + ".lock";
     const std::pair<const char*, platform::DisplayMode> cases[] = {
         {"/s", platform::DisplayMode::Saver},   {"-S", platform::DisplayMode::Saver},
         {"s", platform::DisplayMode::Saver},    {"/s 1", platform::DisplayMode::Desktop},
@@ -133,10 +137,13 @@ TEST(TaskStartUp, TheCommandTailJoinsTheArgumentsAndPicksTheDisplayMode) {
         SCOPED_TRACE(tail);
         platform::HeadlessDriver driver;
         static std::string seen;
-        platform::RunTask(driver, {}, [](HINSTANCE, HINSTANCE, LPSTR line, int16_t) -> int16_t {
-            seen = line;
-            return 0;
-        }, tail);
+        platform::RunTask(
+            driver, {},
+            [](HINSTANCE, HINSTANCE, LPSTR line, int16_t) -> int16_t {
+                seen = line;
+                return 0;
+            },
+            tail);
         EXPECT_TRUE(driver.Started());
         EXPECT_EQ(driver.Mode(), mode);
         EXPECT_EQ(seen, tail) << "the entry gets the tail as it is";

@@ -12,9 +12,7 @@ using platform::testing::Scenario;
 TEST(ControlGallery, ClassicGreyLookOfEachControlAndState) {
     Scenario s;
     HWND ok = 0, cancel = 0, check = 0, editFocused = 0;
-    s.At(50, [&] {
-        SendMessage(editFocused, EM_SETSEL, 0, MAKELONG(2, 5));
-    });
+    s.At(50, [&] { SendMessage(editFocused, EM_SETSEL, 0, MAKELONG(2, 5)); });
     uint32_t face = 0, defaultOutline = 0, highlight = 0, shadow = 0, editInside = 0;
     s.At(300, [&] {
         EXPECT_TRUE(s.SavePng(RUVA_BINARY_DIR "/control_gallery.png"));
@@ -55,8 +53,8 @@ TEST(ControlGallery, ClassicGreyLookOfEachControlAndState) {
         HWND password = MakeControl(host, "edit", "secret", WS_BORDER | ES_PASSWORD, 100, 108, 80, 18, 11);
         EnableWindow(password, FALSE);
         MakeControl(host, "static",
-                    "This screen saver is password protected.  You must type in the screen saver password.",
-                    SS_LEFT, 200, 70, 150, 50, 12);
+                    "This screen saver is password protected.  You must type in the screen saver password.", SS_LEFT,
+                    200, 70, 150, 50, 12);
         HWND icon = MakeControl(host, "static", "", SS_ICON, 200, 130, 32, 32, 13);
         SendMessage(icon, STM_SETICON, LoadIcon(0, IDI_EXCLAMATION), 0);
         HWND hand = MakeControl(host, "static", "", SS_ICON, 240, 130, 32, 32, 14);

@@ -4,8 +4,8 @@
 #include "user/edit_host.h"
 
 using namespace controlhost;
-using platform::testing::Scenario;
 using platform::testing::Button;
+using platform::testing::Scenario;
 
 namespace {
 
@@ -104,8 +104,8 @@ TEST(ButtonInput, ParentReadsTheNewCheckInItsNotification) {
     testbody::RunBody(s, [&] {
         platform::RegisterSystemControls();
         testbody::RegisterRecorder("CheckHost", static_cast<HBRUSH>(COLOR_BTNFACE + 1));
-        HWND host = CreateWindowEx(0, "CheckHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, 0, 0,
-                                   testbody::kInstance, nullptr);
+        HWND host = CreateWindowEx(0, "CheckHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, 0, 0, testbody::kInstance,
+                                   nullptr);
         HWND box = MakeControl(host, "button", "Box", BS_AUTOCHECKBOX, 100, 50, 60, 23, 5);
         testbody::Handle() = [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
             if (m == WM_COMMAND) seen.push_back(SendMessage(box, BM_GETCHECK, 0, 0));

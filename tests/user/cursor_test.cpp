@@ -13,8 +13,8 @@ TEST(Cursor, SetCursorPosKeepsTheCursorOnTheScreen) {
         int16_t wantX, wantY;
     };
     const Case cases[] = {
-        {10, 20, 10, 20}, {-1, 5, 0, 5}, {5, -30, 5, 0}, {640, 480, 639, 479},
-        {639, 479, 639, 479}, {32767, -32768, 639, 0},
+        {10, 20, 10, 20},     {-1, 5, 0, 5},        {5, -30, 5, 0},
+        {640, 480, 639, 479}, {639, 479, 639, 479}, {32767, -32768, 639, 0},
     };
     ScenarioOptions options;
     options.width = 640;

@@ -37,12 +37,8 @@ struct FailureCase {
 // 4 to 6 have sizes that no window can take: one whose pixels would wrap the 16-bit
 // coordinates (a surface of gigabytes once), a negative one, a control's that wraps.
 const FailureCase kFailures[] = {
-    {"missing template", 9, false},
-    {"cut-short template", 2, false},
-    {"unknown control class", 3, false},
-    {"dialog size that wraps", 4, false},
-    {"negative dialog size", 5, false},
-    {"control size that wraps", 6, false},
+    {"missing template", 9, false},        {"cut-short template", 2, false},   {"unknown control class", 3, false},
+    {"dialog size that wraps", 4, false},  {"negative dialog size", 5, false}, {"control size that wraps", 6, false},
     {"stale procedure instance", 1, true},
 };
 

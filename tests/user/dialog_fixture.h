@@ -29,16 +29,26 @@ inline uint16_t AtomOf(const char* cls) {
     return 0;
 }
 
-inline std::vector<uint8_t> Template(const std::vector<Item>& items, uint32_t style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+inline std::vector<uint8_t> Template(const std::vector<Item>& items,
+                                     uint32_t style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
                                      const std::u16string& caption = u"Test", int cx = 200, int cy = 100) {
     Bytes b;
     b.u32(style).u32(0).u16(static_cast<unsigned>(items.size())).u16(10).u16(10).u16(cx).u16(cy);
     b.u16(0).u16(0).text(caption);
     if (style & DS_SETFONT) b.u16(8).text(u"MS Sans Serif");
     for (const Item& item : items) {
-        b.align4().u32(item.style | WS_CHILD | WS_VISIBLE).u32(0).u16(item.x).u16(item.y).u16(item.cx).u16(item.cy).u16(item.id);
-        if (uint16_t atom = AtomOf(item.cls)) b.ordinal(atom);
-        else b.text(std::u16string(item.cls, item.cls + std::char_traits<char>::length(item.cls)));
+        b.align4()
+            .u32(item.style | WS_CHILD | WS_VISIBLE)
+            .u32(0)
+            .u16(item.x)
+            .u16(item.y)
+            .u16(item.cx)
+            .u16(item.cy)
+            .u16(item.id);
+        if (uint16_t atom = AtomOf(item.cls))
+            b.ordinal(atom);
+        else
+            b.text(std::u16string(item.cls, item.cls + std::char_traits<char>::length(item.cls)));
         b.text(item.text).u16(0);
     }
     return b.data;
@@ -70,7 +80,8 @@ inline int RunTaskWith(platform::testing::Scenario& scenario, std::function<void
     testbody::Body() = std::move(body);
     testbody::Log().clear();
     static const char definition[] = "NAME DLGTEST\r\n";
-    return scenario.Run(testbody::BodyEntry, platform::ModuleImage{ModuleBytes().data(), ModuleBytes().size(), definition}, "");
+    return scenario.Run(testbody::BodyEntry,
+                        platform::ModuleImage{ModuleBytes().data(), ModuleBytes().size(), definition}, "");
 }
 
 inline FARPROC TestProcInstance() {

@@ -88,9 +88,9 @@ struct MnemonicCase {
     const char* what;
     bool alt;
     uint16_t vk;
-    int tabsFirst;    // Tab presses before: 4 puts the focus on OK, where letters are free
-    int focusAfter;   // 0: not looked at
-    WPARAM command;   // the WM_COMMAND the dialog got, 0 for none
+    int tabsFirst;   // Tab presses before: 4 puts the focus on OK, where letters are free
+    int focusAfter;  // 0: not looked at
+    WPARAM command;  // the WM_COMMAND the dialog got, 0 for none
 };
 const MnemonicCase kMnemonicCase[] = {
     {"Alt+A presses About", true, 'A', 0, 101, 3},
@@ -152,8 +152,7 @@ const EnterCase kEnterCase[] = {
     {"Enter presses the template's default", [](HWND) {}, VK_RETURN, 0, IDOK},
     {"Esc presses Cancel", [](HWND) {}, VK_ESCAPE, 0, IDCANCEL},
     {"DM_SETDEFID moves the default", [](HWND d) { SendMessage(d, DM_SETDEFID, IDCANCEL, 0); }, VK_RETURN, 0, IDCANCEL},
-    {"a disabled default does nothing",
-     [](HWND d) { EnableWindow(GetDlgItem(d, IDOK), FALSE); }, VK_RETURN, 0, -2},
+    {"a disabled default does nothing", [](HWND d) { EnableWindow(GetDlgItem(d, IDOK), FALSE); }, VK_RETURN, 0, -2},
     {"Enter on a focused push button presses it", [](HWND) {}, VK_RETURN, 6, 3},
 };
 
@@ -237,8 +236,10 @@ TEST_P(DialogCloseCommand, IsCancelUnlessGreyed) {
             EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
         return std::nullopt;
     };
-    if (byKey) s.KeyWith(100, VK_MENU, VK_F4);
-    else s.At(100, [] { SendMessage(Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); });
+    if (byKey)
+        s.KeyWith(100, VK_MENU, VK_F4);
+    else
+        s.At(100, [] { SendMessage(Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); });
     if (greyed) s.At(200, [] { EndDialog(Dialog(), -2); });
     s.EndAt(300);
     int16_t result = 0;
@@ -299,13 +300,25 @@ TEST(DialogItems, GetDlgItemIntAcceptsOnlyPlainNumbers) {
         BOOL translated;
     };
     const Case cases[] = {
-        {"0", FALSE, 0, TRUE},         {"65535", FALSE, 65535, TRUE}, {"65536", FALSE, 0, FALSE},
-        {"  42  ", FALSE, 42, TRUE},   {"", FALSE, 0, FALSE},         {"   ", FALSE, 0, FALSE},
-        {"12x", FALSE, 0, FALSE},      {"x12", FALSE, 0, FALSE},      {"-1", FALSE, 0, FALSE},
-        {"+1", FALSE, 0, FALSE},       {"4 2", FALSE, 0, FALSE},      {"0007", FALSE, 7, TRUE},
+        {"0", FALSE, 0, TRUE},
+        {"65535", FALSE, 65535, TRUE},
+        {"65536", FALSE, 0, FALSE},
+        {"  42  ", FALSE, 42, TRUE},
+        {"", FALSE, 0, FALSE},
+        {"   ", FALSE, 0, FALSE},
+        {"12x", FALSE, 0, FALSE},
+        {"x12", FALSE, 0, FALSE},
+        {"-1", FALSE, 0, FALSE},
+        {"+1", FALSE, 0, FALSE},
+        {"4 2", FALSE, 0, FALSE},
+        {"0007", FALSE, 7, TRUE},
         {"99999999999", FALSE, 0, FALSE},
-        {"-32768", TRUE, 0x8000, TRUE}, {"32767", TRUE, 32767, TRUE}, {"32768", TRUE, 0, FALSE},
-        {"-32769", TRUE, 0, FALSE},    {"-", TRUE, 0, FALSE},         {"-5", TRUE, static_cast<UINT>(-5 & 0xFFFF), TRUE},
+        {"-32768", TRUE, 0x8000, TRUE},
+        {"32767", TRUE, 32767, TRUE},
+        {"32768", TRUE, 0, FALSE},
+        {"-32769", TRUE, 0, FALSE},
+        {"-", TRUE, 0, FALSE},
+        {"-5", TRUE, static_cast<UINT>(-5 & 0xFFFF), TRUE},
     };
     Templates().clear();
     testbody::Handle() = nullptr;

@@ -38,7 +38,8 @@ TEST(DialogLook, ActiveDialogIsGreyWithABlueCaption) {
         RECT r;
         GetWindowRect(Dialog("Look"), &r);
         EXPECT_EQ(s.ScreenPixel(r.left, r.top), 0x000000u) << "the outer line";
-        EXPECT_EQ(s.ScreenPixel(r.left + 2, r.top + 40), 0x000080u) << "the band between the lines: the active caption's";
+        EXPECT_EQ(s.ScreenPixel(r.left + 2, r.top + 40), 0x000080u)
+            << "the band between the lines: the active caption's";
         EXPECT_EQ(s.ScreenPixel(r.left + 4, r.top + 40), 0x000000u) << "the inner line";
         EXPECT_EQ(s.ScreenPixel(r.right - 8, r.top + 7), 0x000080u) << "the active caption";
         EXPECT_EQ(s.ScreenPixel(r.left + 6, r.top + 6), 0xC0C0C0u) << "the system-menu box";
@@ -94,9 +95,9 @@ RECT DrawRegular(const char* text) {
 TEST(DialogLook, TemplateTextIsBold) {
     Templates().clear();
     testbody::Handle() = nullptr;
-    Templates()[1] = Template({{"static", 0xFFFF, u"l l l", WS_GROUP, 8, 4, 40, 8},
-                               {"static", 0xFFFF, u"Password:", WS_GROUP, 8, 20, 40, 8}},
-                              WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, u"Look", 120, 40);
+    Templates()[1] = Template(
+        {{"static", 0xFFFF, u"l l l", WS_GROUP, 8, 4, 40, 8}, {"static", 0xFFFF, u"Password:", WS_GROUP, 8, 20, 40, 8}},
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, u"Look", 120, 40);
     Scenario s(Small());
     s.At(100, [&] {
         std::vector<HWND> labels;
@@ -154,8 +155,9 @@ TEST(DialogLook, MessageBoxAndMenu) {
     s.Key(140, VK_ESCAPE);
     s.Key(150, VK_RETURN);
     testbody::RunBody(s, [] {
-        MessageBox(0, "The value for Old Password is not correct.\n\nCheck your screen-saver password, and then try again.",
-                   "Ruvadidav", MB_OK | MB_ICONSTOP);
+        MessageBox(
+            0, "The value for Old Password is not correct.\n\nCheck your screen-saver password, and then try again.",
+            "Ruvadidav", MB_OK | MB_ICONSTOP);
     });
 }
 

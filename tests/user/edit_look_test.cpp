@@ -88,7 +88,10 @@ TEST(EditLook, ScrollingFieldFollowsTheCaretAndComesBackOnHome) {
     });
     s.At(150, [&] { SetFocus(0); });
     s.At(200, [&] { atEnd = PixelsOf(s, scrolling); });
-    s.At(250, [&] { SetFocus(scrolling); SendMessage(scrolling, WM_KEYDOWN, VK_HOME, 0); });
+    s.At(250, [&] {
+        SetFocus(scrolling);
+        SendMessage(scrolling, WM_KEYDOWN, VK_HOME, 0);
+    });
     s.At(300, [&] { SetFocus(0); });
     s.At(350, [&] {
         atHome = PixelsOf(s, scrolling);

@@ -56,7 +56,9 @@ TEST(Handles, EveryUnreleasedObjectShowsUp) {
         {"procedure instance", [](HWND) { MakeProcInstance(reinterpret_cast<FARPROC>(RecordingProc), kInstance); },
          "procInstances=1"},
         {"hook",
-         [](HWND) { SetWindowsHook(WH_MSGFILTER, MakeProcInstance(reinterpret_cast<FARPROC>(RecordingProc), kInstance)); },
+         [](HWND) {
+             SetWindowsHook(WH_MSGFILTER, MakeProcInstance(reinterpret_cast<FARPROC>(RecordingProc), kInstance));
+         },
          "procInstances=1 hooks=1"},
         {"window", [](HWND) { Popup(0, 0, 5, 5); }, "windows=1"},
     };

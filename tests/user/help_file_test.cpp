@@ -83,8 +83,8 @@ TEST(HelpFile, CarriedControlHelpExplainsThePassword) {
     EXPECT_FALSE(topic->title.empty());
     std::string all;
     for (const std::string& p : topic->paragraphs) all += p + "\n";
-    for (const char* point : {"passer-by", "no session lock", "control.ini", "obfuscation", "To set",
-                              "To change", "To remove"})
+    for (const char* point :
+         {"passer-by", "no session lock", "control.ini", "obfuscation", "To set", "To change", "To remove"})
         EXPECT_NE(all.find(point), std::string::npos) << point;
 }
 

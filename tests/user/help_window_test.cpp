@@ -78,9 +78,9 @@ TEST(WinHelp, SecondContextReusesTheWindowAndQuitClosesIt) {
         EXPECT_NE(WinHelp(asker, "control.hlp", HELP_CONTEXT, 9000), 0) << "help opens again after a quit";
         EXPECT_NE(HelpWindow::Current(), 0);
     });
-    EXPECT_EQ(s.HelpRequests(), (std::vector<std::string>{"control.hlp context 9000", "local.hlp context 12",
-                                                          "local.hlp quit", "local.hlp quit",
-                                                          "control.hlp context 9000"}));
+    EXPECT_EQ(s.HelpRequests(),
+              (std::vector<std::string>{"control.hlp context 9000", "local.hlp context 12", "local.hlp quit",
+                                        "local.hlp quit", "control.hlp context 9000"}));
 }
 
 TEST(WinHelp, RequestsThatCannotBeShownReturnZeroAndOpenNothing) {

@@ -169,8 +169,10 @@ TEST_P(SystemMenuClose, ChoosingClose) {
     RunTaskWith(s, [&] { result = RunDialog(1); });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(menuOpen, c.menuOpenAfter);
-    if (closeChosen) EXPECT_LE(s.Now(), lastKey + 1) << "Close chosen ends the dialog at once";
-    else EXPECT_LT(s.Now(), t + 100) << "Esc ended the dialog";
+    if (closeChosen)
+        EXPECT_LE(s.Now(), lastKey + 1) << "Close chosen ends the dialog at once";
+    else
+        EXPECT_LT(s.Now(), t + 100) << "Esc ended the dialog";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SystemMenuClose, ::testing::ValuesIn(kCloseCases),
@@ -185,7 +187,8 @@ TEST_F(SystemMenuTest, TheBoxOpensItAndAClickElsewhereClosesIt) {
         if (message == WM_INITDIALOG) {
             RECT r;
             GetWindowRect(hwnd, &r);
-            MoveWindow(hwnd, 100, 100, static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top), FALSE);
+            MoveWindow(hwnd, 100, 100, static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top),
+                       FALSE);
         }
         return std::nullopt;
     };

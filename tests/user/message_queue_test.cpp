@@ -260,7 +260,5 @@ TEST(MessageQueue, RegisteredMessagesAreStablePerTextInAnyCase) {
 TEST(MessageQueue, RegisterWindowMessageCanBeMadeToFail) {
     Scenario s;
     s.FailRegisterWindowMessage();
-    RunBody(s, [] {
-        EXPECT_EQ(RegisterWindowMessage("ScreenSaver.Test"), 0);
-    });
+    RunBody(s, [] { EXPECT_EQ(RegisterWindowMessage("ScreenSaver.Test"), 0); });
 }

@@ -127,12 +127,12 @@ TEST(Static, IconItemNamesItsIconByNumberAndTakesItsSize) {
     testbody::RunBody(s, [] {
         HWND host = MakeHost();
         // Instance 0: the numbers name system icons, which every task has.
-        HWND byOrdinal = CreateWindowEx(0, "static", MAKEINTRESOURCE(32515), WS_CHILD | WS_VISIBLE | SS_ICON, 5, 6,
-                                        27, 32, host, 1, 0, nullptr);
-        HWND byText = CreateWindowEx(0, "static", "#32513", WS_CHILD | WS_VISIBLE | SS_ICON, 50, 6, 27, 32, host, 2,
-                                     0, nullptr);
-        HWND unknown = CreateWindowEx(0, "static", "#7", WS_CHILD | WS_VISIBLE | SS_ICON, 90, 6, 27, 32, host, 3, 0,
-                                      nullptr);
+        HWND byOrdinal = CreateWindowEx(0, "static", MAKEINTRESOURCE(32515), WS_CHILD | WS_VISIBLE | SS_ICON, 5, 6, 27,
+                                        32, host, 1, 0, nullptr);
+        HWND byText =
+            CreateWindowEx(0, "static", "#32513", WS_CHILD | WS_VISIBLE | SS_ICON, 50, 6, 27, 32, host, 2, 0, nullptr);
+        HWND unknown =
+            CreateWindowEx(0, "static", "#7", WS_CHILD | WS_VISIBLE | SS_ICON, 90, 6, 27, 32, host, 3, 0, nullptr);
         EXPECT_EQ(SendMessage(byOrdinal, STM_GETICON, 0, 0), LoadIcon(0, IDI_EXCLAMATION));
         EXPECT_EQ(SendMessage(byText, STM_GETICON, 0, 0), LoadIcon(0, IDI_HAND));
         EXPECT_EQ(SendMessage(unknown, STM_GETICON, 0, 0), 0);

@@ -89,8 +89,9 @@ TEST(Windows, CloseDestroysAndDestructionGoesChildrenAfterTheirParentsDestroy) {
         std::vector<std::pair<HWND, UINT>> order;
         for (const Received& r : Log())
             if (r.message == WM_DESTROY || r.message == WM_NCDESTROY) order.emplace_back(r.hwnd, r.message);
-        EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{
-                             {parent, WM_DESTROY}, {child, WM_DESTROY}, {child, WM_NCDESTROY}, {parent, WM_NCDESTROY}}));
+        EXPECT_EQ(order,
+                  (std::vector<std::pair<HWND, UINT>>{
+                      {parent, WM_DESTROY}, {child, WM_DESTROY}, {child, WM_NCDESTROY}, {parent, WM_NCDESTROY}}));
     });
     EXPECT_EQ(s.Live().Total(), 0) << s.Live().Describe();
 }
@@ -142,7 +143,8 @@ TEST(Windows, GeometryInScreenAndClientCoordinates) {
         GetClientRect(plain, &r);
         EXPECT_EQ(r.right, 100) << "a pop-up without frame: client = window";
         EXPECT_EQ(r.bottom, 50);
-        HWND framed = CreateWindowEx(0, "Recorder", "", WS_POPUP | WS_CAPTION, 0, 0, 100, 100, 0, 0, kInstance, nullptr);
+        HWND framed =
+            CreateWindowEx(0, "Recorder", "", WS_POPUP | WS_CAPTION, 0, 0, 100, 100, 0, 0, kInstance, nullptr);
         GetClientRect(framed, &r);
         EXPECT_EQ(r.right, 98);
         EXPECT_EQ(r.bottom, 100 - 20 - 1);

@@ -20,9 +20,9 @@ struct HeadlessOptions {
     uint64_t startMs = 0;
     int64_t calendarTime = 1700000000;
     int cursorX = 0, cursorY = 0;
-    Pixels desktop;                // the screen before the task; empty: the platform's desktop colour
+    Pixels desktop;                    // the screen before the task; empty: the platform's desktop colour
     std::vector<ScreenRect> monitors;  // empty: one monitor showing the whole screen
-    uint64_t endMs = UINT64_MAX;   // clock time at which the session ends
+    uint64_t endMs = UINT64_MAX;       // clock time at which the session ends
 };
 
 class HeadlessDriver : public Driver {

@@ -150,8 +150,8 @@ void SdlWindowDriver::StartDesktop() {
     SDL_DisplayMode display;
     if (SDL_GetDesktopDisplayMode(0, &display) == 0)
         scale_ = DesktopScale(display.w, display.h, kDesktopWidth, kDesktopHeight);
-    window_ = SDL_CreateWindow("Ruvadidav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width_ * scale_, height_ * scale_, SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("Ruvadidav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
+                               height_ * scale_, SDL_WINDOW_SHOWN);
     if (!window_) return Fail("cannot make the desktop window");
     int x = 0, y = 0;
     SDL_GetWindowPosition(window_, &x, &y);
@@ -351,90 +351,85 @@ void SdlWindowDriver::Translate(const SDL_Event& e) {
     const uint64_t now = NowMs();
     const uint64_t t = now - static_cast<uint32_t>(static_cast<uint32_t>(now) - e.common.timestamp);
     switch (e.type) {
-    case SDL_QUIT:
-        Push(InputEvent::EndSession, t);
-        break;
-    case SDL_WINDOWEVENT:
-        // The saver's window covers the screen: closing it is one more way the user asks the
-        // saver to end. The desktop's window is the whole session.
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-            Push(mode_ == DisplayMode::Saver ? InputEvent::CloseRequest : InputEvent::EndSession, t);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Push(InputEvent::FocusGained, t);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            Push(InputEvent::FocusLost, t);
-            // Only X11 has a grab to keep; Wayland gives no program the focus of another.
-            if (mode_ == DisplayMode::Saver && window_ && x11_) RetakeFocus();
+        case SDL_QUIT: Push(InputEvent::EndSession, t); break;
+        case SDL_WINDOWEVENT:
+            // The saver's window covers the screen: closing it is one more way the user asks the
+            // saver to end. The desktop's window is the whole session.
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                Push(mode_ == DisplayMode::Saver ? InputEvent::CloseRequest : InputEvent::EndSession, t);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Push(InputEvent::FocusGained, t);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Push(InputEvent::FocusLost, t);
+                // Only X11 has a grab to keep; Wayland gives no program the focus of another.
+                if (mode_ == DisplayMode::Saver && window_ && x11_) RetakeFocus();
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && !textures_.empty()) {
+                if (TexturePresenter* texture = TextureOf(e.window.windowID)) texture->Repaint();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED && window_) {
+                // The surface keeps its picture; showing it again is all an exposure needs.
+                // Presenting directly keeps none: the platform composes the screen again,
+                // which is what a change of the screen makes it do. Before the first present
+                // (the window's mapping) the platform has all of it to present anyway.
+                if (!direct_.Attached())
+                    SDL_UpdateWindowSurface(window_);
+                else if (presented_)
+                    Push(InputEvent::ScreenChanged, t);
+            }
+            break;
+        case SDL_DISPLAYEVENT: FollowDisplays(); break;
+        case SDL_MOUSEMOTION:
+            PushPointer(InputEvent::MouseMove, t, e.motion.x, e.motion.y, 0, e.motion.windowID);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // The interface knows three buttons; the side buttons count as the middle one.
+            int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            PushPointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown : InputEvent::ButtonUp, t, e.button.x,
+                        e.button.y, button, e.button.windowID);
+            break;
         }
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED && !textures_.empty()) {
-            if (TexturePresenter* texture = TextureOf(e.window.windowID)) texture->Repaint();
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED && window_) {
-            // The surface keeps its picture; showing it again is all an exposure needs.
-            // Presenting directly keeps none: the platform composes the screen again,
-            // which is what a change of the screen makes it do. Before the first present
-            // (the window's mapping) the platform has all of it to present anyway.
-            if (!direct_.Attached())
-                SDL_UpdateWindowSurface(window_);
-            else if (presented_)
-                Push(InputEvent::ScreenChanged, t);
+        case SDL_MOUSEWHEEL: {
+            // The interface has no wheel: a turn of it is a click of the middle button, where the
+            // pointer is, so that it ends the saver as any button does.
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            PushPointer(InputEvent::ButtonDown, t, x, y, 2, e.wheel.windowID);
+            PushPointer(InputEvent::ButtonUp, t, x, y, 2, e.wheel.windowID);
+            break;
         }
-        break;
-    case SDL_DISPLAYEVENT:
-        FollowDisplays();
-        break;
-    case SDL_MOUSEMOTION:
-        PushPointer(InputEvent::MouseMove, t, e.motion.x, e.motion.y, 0, e.motion.windowID);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        // The interface knows three buttons; the side buttons count as the middle one.
-        int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-        PushPointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown : InputEvent::ButtonUp, t,
-                    e.button.x, e.button.y, button, e.button.windowID);
-        break;
-    }
-    case SDL_MOUSEWHEEL: {
-        // The interface has no wheel: a turn of it is a click of the middle button, where the
-        // pointer is, so that it ends the saver as any button does.
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        PushPointer(InputEvent::ButtonDown, t, x, y, 2, e.wheel.windowID);
-        PushPointer(InputEvent::ButtonUp, t, x, y, 2, e.wheel.windowID);
-        break;
-    }
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        uint16_t vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
-        keyAwaitingText_ = e.type == SDL_KEYDOWN;
-        PushKey(e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp, t, vk, e.key.repeat != 0);
-        // SDL types no text for these keys; Windows makes a character of each press.
-        if (uint8_t ch = ControlCharForKey(vk); ch && e.type == SDL_KEYDOWN) {
-            InputEvent typed;
-            typed.kind = InputEvent::Char;
-            typed.timeMs = t;
-            typed.ch = ch;
-            pending_.push_back(typed);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            uint16_t vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
+            keyAwaitingText_ = e.type == SDL_KEYDOWN;
+            PushKey(e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp, t, vk, e.key.repeat != 0);
+            // SDL types no text for these keys; Windows makes a character of each press.
+            if (uint8_t ch = ControlCharForKey(vk); ch && e.type == SDL_KEYDOWN) {
+                InputEvent typed;
+                typed.kind = InputEvent::Char;
+                typed.timeMs = t;
+                typed.ch = ch;
+                pending_.push_back(typed);
+            }
+            break;
         }
-        break;
-    }
-    case SDL_TEXTINPUT: {
-        // Text that no key press came before (a key that the server's keymap gained only for
-        // a moment, as xdotool makes them, or an input method) gets a key press of its own:
-        // every character the user types presses a key.
-        bool keyed = keyAwaitingText_;
-        keyAwaitingText_ = false;
-        for (char c : AnsiFromUtf8(e.text.text)) {
-            if (!keyed) PushKey(InputEvent::KeyDown, t, kVkUnassigned, false);
-            InputEvent typed;
-            typed.kind = c ? InputEvent::Char : InputEvent::Untypable;
-            typed.timeMs = t;
-            typed.ch = static_cast<uint8_t>(c);
-            pending_.push_back(typed);
-            if (!keyed) PushKey(InputEvent::KeyUp, t, kVkUnassigned, false);
+        case SDL_TEXTINPUT: {
+            // Text that no key press came before (a key that the server's keymap gained only for
+            // a moment, as xdotool makes them, or an input method) gets a key press of its own:
+            // every character the user types presses a key.
+            bool keyed = keyAwaitingText_;
+            keyAwaitingText_ = false;
+            for (char c : AnsiFromUtf8(e.text.text)) {
+                if (!keyed) PushKey(InputEvent::KeyDown, t, kVkUnassigned, false);
+                InputEvent typed;
+                typed.kind = c ? InputEvent::Char : InputEvent::Untypable;
+                typed.timeMs = t;
+                typed.ch = static_cast<uint8_t>(c);
+                pending_.push_back(typed);
+                if (!keyed) PushKey(InputEvent::KeyUp, t, kVkUnassigned, false);
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
 }
 

@@ -65,16 +65,16 @@ private:
 
     SDL_Window* window_ = nullptr;
     DisplayMode mode_ = DisplayMode::Desktop;
-    ScreenRect bounds_;  // the window's place on the display, in display pixels
+    ScreenRect bounds_;                 // the window's place on the display, in display pixels
     std::vector<ScreenRect> monitors_;  // in saver mode, in the window's pixels
     int width_ = 640, height_ = 480;
     int scale_ = 1;
     bool ended_ = false;  // EndSession was queued
     bool presented_ = false;
-    bool keyAwaitingText_ = false;  // a key went down; the text it types may follow
-    bool throttled_ = false;        // the X11 input throttle was tried
-    std::atomic<int> queuedInput_ = 0;  // input events in SDL's queue, counted by FilterInput
-    XDirectPresenter direct_;  // the saver's way to the screen under X11
+    bool keyAwaitingText_ = false;        // a key went down; the text it types may follow
+    bool throttled_ = false;              // the X11 input throttle was tried
+    std::atomic<int> queuedInput_ = 0;    // input events in SDL's queue, counted by FilterInput
+    XDirectPresenter direct_;             // the saver's way to the screen under X11
     bool x11_ = false, wayland_ = false;  // SDL's video driver
     // Under Wayland: a texture for each window, and the saver's windows after window_, one
     // for each output in displays_.

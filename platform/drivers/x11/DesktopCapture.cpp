@@ -83,8 +83,8 @@ Pixels DesktopCapture::Read(Display* display, Window window, const ScreenRect& r
     if (ReadShared(display, window, attributes, rect, picture)) return picture;
     picture = {};
     XErrorTrap trap(display);
-    XImage* image = XGetImage(display, window, rect.left, rect.top, rect.right - rect.left,
-                              rect.bottom - rect.top, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, window, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                              AllPlanes, ZPixmap);
     if (trap.Failed() || !image) {
         if (image) XDestroyImage(image);
         return picture;

@@ -139,27 +139,24 @@ int64_t XEmbedDriver::CalendarTime() { return static_cast<int64_t>(std::time(nul
 void XEmbedDriver::HandleXEvent(const XEvent& e) {
     if (e.xany.window != target_) return;
     switch (e.type) {
-    case ConfigureNotify:
-        if (e.xconfigure.width == width_ && e.xconfigure.height == height_) break;
-        width_ = e.xconfigure.width;
-        height_ = e.xconfigure.height;
-        if (!direct_.Attached()) MakeImage();
-        Push(InputEvent::ScreenChanged);
-        break;
-    case Expose:
-        // Without a copy of the picture, the platform composes the screen again; before
-        // the first present it has all of it to present anyway.
-        if (direct_.Attached()) {
-            if (presented_ && e.xexpose.count == 0) Push(InputEvent::ScreenChanged);
+        case ConfigureNotify:
+            if (e.xconfigure.width == width_ && e.xconfigure.height == height_) break;
+            width_ = e.xconfigure.width;
+            height_ = e.xconfigure.height;
+            if (!direct_.Attached()) MakeImage();
+            Push(InputEvent::ScreenChanged);
             break;
-        }
-        PutArea({e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width, e.xexpose.y + e.xexpose.height});
-        break;
-    case DestroyNotify:
-        End(nullptr);
-        break;
-    default:
-        break;
+        case Expose:
+            // Without a copy of the picture, the platform composes the screen again; before
+            // the first present it has all of it to present anyway.
+            if (direct_.Attached()) {
+                if (presented_ && e.xexpose.count == 0) Push(InputEvent::ScreenChanged);
+                break;
+            }
+            PutArea({e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width, e.xexpose.y + e.xexpose.height});
+            break;
+        case DestroyNotify: End(nullptr); break;
+        default: break;
     }
 }
 
@@ -213,9 +210,10 @@ void XEmbedDriver::Present(const Pixels& screen, const ScreenRect& rect) {
                   image_->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
     for (int y = r.top; y < r.bottom; ++y) {
         if (direct) {
-            std::copy(&screen.data[static_cast<size_t>(y) * screen.width + r.left],
-                      &screen.data[static_cast<size_t>(y) * screen.width + r.right],
-                      reinterpret_cast<uint32_t*>(image_->data + static_cast<size_t>(y) * image_->bytes_per_line) + r.left);
+            std::copy(
+                &screen.data[static_cast<size_t>(y) * screen.width + r.left],
+                &screen.data[static_cast<size_t>(y) * screen.width + r.right],
+                reinterpret_cast<uint32_t*>(image_->data + static_cast<size_t>(y) * image_->bytes_per_line) + r.left);
             continue;
         }
         for (int x = r.left; x < r.right; ++x) XPutPixel(image_, x, y, format.Pack(screen.at(x, y)));

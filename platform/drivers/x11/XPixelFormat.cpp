@@ -14,9 +14,7 @@ XPixelFormat::Channel XPixelFormat::Describe(unsigned long mask) {
     return c;
 }
 
-bool XPixelFormat::IsXrgb() const {
-    return red_.mask == 0xFF0000 && green_.mask == 0xFF00 && blue_.mask == 0xFF;
-}
+bool XPixelFormat::IsXrgb() const { return red_.mask == 0xFF0000 && green_.mask == 0xFF00 && blue_.mask == 0xFF; }
 
 unsigned long XPixelFormat::PackChannel(const Channel& c, uint32_t value8) {
     if (c.bits == 0) return 0;

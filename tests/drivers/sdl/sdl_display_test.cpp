@@ -35,7 +35,8 @@ protected:
         p.height = h;
         p.data.resize(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) p.at(x, y) = ((x * 7 + salt) & 0xFF) << 16 | ((y * 3) & 0xFF) << 8 | (salt & 0xFF);
+            for (int x = 0; x < w; ++x)
+                p.at(x, y) = ((x * 7 + salt) & 0xFF) << 16 | ((y * 3) & 0xFF) << 8 | (salt & 0xFF);
         return p;
     }
 

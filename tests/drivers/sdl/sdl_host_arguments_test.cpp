@@ -63,12 +63,9 @@ TEST(HostArguments, TakesTheHostsWordsOutAndKeepsTheRestInOrder) {
 
 TEST(HostArguments, AnIdThatIsNoNumberIsAnErrorAndArgvStaysWhole) {
     const std::vector<std::vector<std::string>> cases = {
-        {"ruvadidav", "/s", "-window-id"},
-        {"ruvadidav", "-window-id", "zz", "/s"},
-        {"ruvadidav", "--window-id", "0x"},
-        {"ruvadidav", "--window-id", "12abc"},
-        {"ruvadidav", "--window-id", "-5"},
-        {"ruvadidav", "--window-id", "0"},
+        {"ruvadidav", "/s", "-window-id"},  {"ruvadidav", "-window-id", "zz", "/s"},
+        {"ruvadidav", "--window-id", "0x"}, {"ruvadidav", "--window-id", "12abc"},
+        {"ruvadidav", "--window-id", "-5"}, {"ruvadidav", "--window-id", "0"},
         {"ruvadidav", "--window-id", ""},
     };
     unsetenv("XSCREENSAVER_WINDOW");
@@ -102,8 +99,10 @@ TEST(HostArguments, RootMeansTheHostsWindowAndAnIdWinsOverBoth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words) + " XSCREENSAVER_WINDOW=" + (c.env ? c.env : "(unset)"));
-        if (c.env) setenv("XSCREENSAVER_WINDOW", c.env, 1);
-        else unsetenv("XSCREENSAVER_WINDOW");
+        if (c.env)
+            setenv("XSCREENSAVER_WINDOW", c.env, 1);
+        else
+            unsetenv("XSCREENSAVER_WINDOW");
         Parsed p = Parse(c.words);
         EXPECT_EQ(p.ok, c.ok) << p.error;
         if (!c.ok) {
@@ -123,12 +122,26 @@ TEST(WindowId, AcceptsHexAndDecimalOnly) {
         bool ok;
         uint64_t id;
     } cases[] = {
-        {"0x1c00007", true, 0x1c00007}, {"0XfF", true, 0xFF}, {"29360135", true, 29360135},
-        {"1", true, 1}, {"0xffffffffffffffff", true, UINT64_MAX},
-        {"0x10000000000000000", false, 0}, {"99999999999999999999999", false, 0},
-        {"0", false, 0}, {"0x0", false, 0}, {"0x", false, 0}, {"", false, 0}, {" 12", false, 0},
-        {"12 ", false, 0}, {"+12", false, 0}, {"0x-1", false, 0}, {"0x+1", false, 0}, {"1e3", false, 0},
-        {"0x0x200001", false, 0}, {"0X0x1F", false, 0}, {"0x12g", false, 0},
+        {"0x1c00007", true, 0x1c00007},
+        {"0XfF", true, 0xFF},
+        {"29360135", true, 29360135},
+        {"1", true, 1},
+        {"0xffffffffffffffff", true, UINT64_MAX},
+        {"0x10000000000000000", false, 0},
+        {"99999999999999999999999", false, 0},
+        {"0", false, 0},
+        {"0x0", false, 0},
+        {"0x", false, 0},
+        {"", false, 0},
+        {" 12", false, 0},
+        {"12 ", false, 0},
+        {"+12", false, 0},
+        {"0x-1", false, 0},
+        {"0x+1", false, 0},
+        {"1e3", false, 0},
+        {"0x0x200001", false, 0},
+        {"0X0x1F", false, 0},
+        {"0x12g", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -36,9 +36,9 @@ using platform::InputEvent;
 namespace {
 
 const char* KindName(InputEvent::Kind kind) {
-    static const char* const names[] = {"MouseMove",  "ButtonDown",    "ButtonUp",   "KeyDown",
-                                        "KeyUp",      "Char",          "Untypable",  "ScreenChanged",
-                                        "EndSession", "CloseRequest",  "FocusLost",  "FocusGained"};
+    static const char* const names[] = {"MouseMove",  "ButtonDown",   "ButtonUp",  "KeyDown",
+                                        "KeyUp",      "Char",         "Untypable", "ScreenChanged",
+                                        "EndSession", "CloseRequest", "FocusLost", "FocusGained"};
     static_assert(sizeof names / sizeof *names == InputEvent::FocusGained + 1, "a name for every kind");
     return names[kind];
 }
@@ -231,10 +231,14 @@ int main(int argc, char** argv) {
     const char* sound = nullptr;
     const char* saveInitial = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--desktop")) desktop = true;
-        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--sound") && i + 1 < argc) sound = argv[++i];
-        else if (!std::strcmp(argv[i], "--save-initial") && i + 1 < argc) saveInitial = argv[++i];
+        if (!std::strcmp(argv[i], "--desktop"))
+            desktop = true;
+        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
+            seconds = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--sound") && i + 1 < argc)
+            sound = argv[++i];
+        else if (!std::strcmp(argv[i], "--save-initial") && i + 1 < argc)
+            saveInitial = argv[++i];
     }
     if (!options.embedded && !platform::DisplayAvailable()) {
         std::fprintf(stderr, "ruvadidav-sdl-check: no display\n");
@@ -255,7 +259,8 @@ int main(int argc, char** argv) {
     Paint(screen, w, h);
     driver->Present(screen, {0, 0, w, h});
     std::fflush(stdout);
-    uint64_t end = seconds > 0 ? driver->NowMs() + static_cast<uint64_t>(seconds) * 1000 : platform::Driver::kNoDeadline;
+    uint64_t end =
+        seconds > 0 ? driver->NowMs() + static_cast<uint64_t>(seconds) * 1000 : platform::Driver::kNoDeadline;
     int step = 0;
     uint64_t next = driver->NowMs() + 1000;
     for (;;) {
@@ -269,8 +274,9 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             continue;
         }
-        std::printf("%llu %s x=%d y=%d button=%d vk=0x%02x repeat=%d ch=0x%02x\n", static_cast<unsigned long long>(e.timeMs), KindName(e.kind), e.x, e.y,
-                    e.button, e.vk, e.repeat, e.ch);
+        std::printf("%llu %s x=%d y=%d button=%d vk=0x%02x repeat=%d ch=0x%02x\n",
+                    static_cast<unsigned long long>(e.timeMs), KindName(e.kind), e.x, e.y, e.button, e.vk, e.repeat,
+                    e.ch);
         std::fflush(stdout);
         if (e.kind == InputEvent::ScreenChanged) {
             driver->ScreenSize(w, h);
