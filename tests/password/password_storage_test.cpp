@@ -161,13 +161,6 @@ TEST_P(PasswordWriteFailure, ABoxSaysSoAndTheDialogStaysOpen) {
     profile.ExpectUnchanged(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PasswordWriteFailure,
-                         ::testing::Values(WriteFailure::ReadOnlyFolder, WriteFailure::FileIsAFolder,
-                                           WriteFailure::ReadOnlyFile, WriteFailure::FullDisk),
-                         [](const auto& info) {
-                             std::ostringstream name;
-                             name << info.param;
-                             return name.str();
-                         });
+INSTANTIATE_TEST_SUITE_P(Ways, PasswordWriteFailure, EveryWriteFailure(), WriteFailureName);
 
 }  // namespace

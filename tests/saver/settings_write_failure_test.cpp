@@ -2,7 +2,6 @@
 // dialog stays open and Cancel still ends it, and the old file stays as it was.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "support/UnwritableProfile.h"
@@ -41,13 +40,6 @@ TEST_P(SettingsWriteFailure, ABoxSaysSoAndTheDialogStaysOpen) {
     profile.ExpectUnchanged(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, SettingsWriteFailure,
-                         ::testing::Values(WriteFailure::ReadOnlyFolder, WriteFailure::FileIsAFolder,
-                                           WriteFailure::ReadOnlyFile, WriteFailure::FullDisk),
-                         [](const auto& info) {
-                             std::ostringstream name;
-                             name << info.param;
-                             return name.str();
-                         });
+INSTANTIATE_TEST_SUITE_P(Ways, SettingsWriteFailure, EveryWriteFailure(), WriteFailureName);
 
 }  // namespace

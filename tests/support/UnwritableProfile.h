@@ -21,10 +21,19 @@ namespace saver_test {
 
 enum class WriteFailure { ReadOnlyFolder, FileIsAFolder, ReadOnlyFile, FullDisk };
 
-inline std::ostream& operator<<(std::ostream& os, WriteFailure how) {
+inline const char* NameOf(WriteFailure how) {
     const char* names[] = {"ReadOnlyFolder", "FileIsAFolder", "ReadOnlyFile", "FullDisk"};
-    return os << names[static_cast<int>(how)];
+    return names[static_cast<int>(how)];
 }
+
+inline std::ostream& operator<<(std::ostream& os, WriteFailure how) { return os << NameOf(how); }
+
+// Every way a write can fail, and the case name of each, for the parameterised tests.
+inline auto EveryWriteFailure() {
+    return ::testing::Values(WriteFailure::ReadOnlyFolder, WriteFailure::FileIsAFolder, WriteFailure::ReadOnlyFile,
+                             WriteFailure::FullDisk);
+}
+inline std::string WriteFailureName(const ::testing::TestParamInfo<WriteFailure>& info) { return NameOf(info.param); }
 
 // Declare it after the Scenario, so that it is undone before the scenario removes its folder.
 // The full disk is a small tmpfs mounted over the Windows directory (the tests run as root);
