@@ -1,12 +1,9 @@
 #include "gdi/DcTable.h"
 
 #include "gdi/GdiObjects.h"
-#include "kernel/Current.h"
 #include "kernel/LiveObjects.h"
 
 namespace platform {
-
-DcTable& DcTable::Get() { return Current<DcTable>::Get(); }
 
 void Reselect(HGDIOBJ from, HGDIOBJ to) {
     if (GdiObject* o = GdiObjects::Get().Find(from)) --o->selected;
@@ -54,7 +51,8 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
         default: return 0;
     }
     HGDIOBJ previous = *slot;
-    platform::Reselect(previous, object);
+    if (platform::GdiObject* p = platform::GdiObjects::Get().Find(previous)) --p->selected;
+    ++o->selected;
     *slot = object;
     return previous;
 }

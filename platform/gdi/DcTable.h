@@ -6,13 +6,14 @@
 
 #include "gdi/DeviceContext.h"
 #include "gdi/FigureRun.h"
+#include "kernel/Current.h"
 #include "kernel/HandleTable.h"
 
 namespace platform {
 
 class DcTable {
 public:
-    static DcTable& Get();
+    static DcTable& Get() { return Current<DcTable>::Get(); }
 
     DeviceContext* Find(HDC dc) { return table_.Find(dc); }
     // A new context drawing into target, with the default objects selected; 0 when the

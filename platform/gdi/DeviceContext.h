@@ -28,9 +28,15 @@ public:
     DcTarget* Destination() const { return target_.get(); }
 
     // Logical coordinates to device coordinates (relative to the target's origin).
-    raster::IntPoint ToDevice(int x, int y) const;
+    raster::IntPoint ToDevice(int x, int y) const {
+        if (mapMode == MM_TEXT) return {x - windowOrg.x + viewportOrg.x, y - windowOrg.y + viewportOrg.y};
+        return Scaled(x, y);
+    }
     // Logical coordinates to surface pixels.
-    raster::IntPoint ToSurface(const Target& target, int x, int y) const;
+    raster::IntPoint ToSurface(const Target& target, int x, int y) const {
+        raster::IntPoint p = ToDevice(x, y);
+        return {p.x + target.originX, p.y + target.originY};
+    }
     // The surface area (surface coordinates) that a drawing call may have changed.
     void Touched(const Target& target, const ScreenRect& area) const;
     // area was filled with colour, all of it inside the target's one clip rectangle.
@@ -46,6 +52,7 @@ public:
     POINT position{0, 0};
 
 private:
+    raster::IntPoint Scaled(int x, int y) const;
     std::unique_ptr<DcTarget> target_;
 };
 

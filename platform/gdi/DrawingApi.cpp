@@ -85,8 +85,7 @@ bool HeldBack(HDC handle, raster::Figure::Kind kind, int left, int top, int righ
     if (!result) return true;
     ScreenRect box = WithoutPen(MapBox(d, left, top, right, bottom));
     if (box.empty()) return true;
-    run.Add(handle, d.target, {kind, box, fill});
-    d.dc->Touched(d.target, box);
+    if (run.Add(handle, d.target, {kind, box, fill})) d.dc->Touched(d.target, box);
     return true;
 }
 

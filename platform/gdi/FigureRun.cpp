@@ -1,6 +1,7 @@
 #include "gdi/FigureRun.h"
 
 #include "gdi/DcTable.h"
+#include "gdi/RectList.h"
 
 namespace platform {
 
@@ -13,14 +14,21 @@ bool FigureRun::Joins(HDC dc, const DcTarget::View& target) const {
     return true;
 }
 
-void FigureRun::Add(HDC dc, const DcTarget::View& target, const raster::Figure& figure) {
+bool FigureRun::Add(HDC dc, const DcTarget::View& target, const raster::Figure& figure) {
     if (!figures_.empty() && (!Joins(dc, target) || figures_.size() >= kMaxFigures)) Flush();
     if (figures_.empty()) {
         owner_ = dc;
         surface_ = target.surface;
         clip_ = *target.clip;
+        reported_ = {};
     }
     figures_.push_back(figure);
+    const ScreenRect area = IntersectRects(figure.box, target.bounds);
+    if (area.empty() || (area.left >= reported_.left && area.top >= reported_.top && area.right <= reported_.right &&
+                         area.bottom <= reported_.bottom))
+        return false;
+    reported_ = area;
+    return true;
 }
 
 void FigureRun::Flush() {

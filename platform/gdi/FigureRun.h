@@ -17,7 +17,11 @@ namespace platform {
 class FigureRun {
 public:
     // Keeps figure, drawn through dc into target; a run that it cannot join is painted first.
-    void Add(HDC dc, const DcTarget::View& target, const raster::Figure& figure);
+    // True when the figure reaches outside the area the run last reported as changed, for
+    // the caller to report it: nothing shows the surface while the run is held (showing it
+    // paints the run first), so an area inside one reported needs no second report, and
+    // the discs of a sphere, each inside the last, report the first one only.
+    bool Add(HDC dc, const DcTarget::View& target, const raster::Figure& figure);
     // Paints what the run holds and empties it.
     void Flush();
     bool HeldBy(HDC dc) const { return !figures_.empty() && owner_ == dc; }
@@ -39,6 +43,7 @@ private:
     HDC owner_ = 0;
     Pixels* surface_ = nullptr;
     std::vector<ScreenRect> clip_;
+    ScreenRect reported_;  // inside the clip's bounds; empty when the run has reported nothing
     std::vector<raster::Figure> figures_;
     raster::FigurePainter painter_;
 };

@@ -1,6 +1,5 @@
 #include "gdi/GdiObjects.h"
 
-#include "kernel/Current.h"
 #include "kernel/LiveObjects.h"
 
 namespace platform {
@@ -56,8 +55,6 @@ GdiObject MakeStock(int index) {
 }
 
 }  // namespace
-
-GdiObjects& GdiObjects::Get() { return Current<GdiObjects>::Get(); }
 
 GdiObjects::GdiObjects() {
     table_.Clear();

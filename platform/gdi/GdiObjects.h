@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gdi/FontFace.h"
+#include "kernel/Current.h"
 #include "kernel/HandleTable.h"
 #include "winapi.h"
 
@@ -31,7 +32,7 @@ struct GdiObject {
 
 class GdiObjects {
 public:
-    static GdiObjects& Get();
+    static GdiObjects& Get() { return Current<GdiObjects>::Get(); }
     GdiObjects();
 
     GdiObject* Find(HGDIOBJ handle) { return table_.Find(handle); }

@@ -3,6 +3,11 @@
 // Handles are handed out round the range, so a freed handle comes back only after every
 // other one has been used: a caller that keeps a stale handle finds no object behind it
 // instead of someone else's. 0 is never in a range, so it is never valid.
+//
+// The objects themselves sit packed at the front of their store, a freed place taken again
+// first, so that a program that makes and deletes an object over and over touches the same
+// few places instead of walking the whole range. The store never grows past one place a
+// handle, so a live object never moves.
 #pragma once
 
 #include <cstddef>
@@ -14,59 +19,62 @@ namespace platform {
 template <class T>
 class HandleTable {
 public:
-    HandleTable(uint16_t first, uint16_t count) : first_(first), slots_(count) {}
+    HandleTable(uint16_t first, uint16_t count) : first_(first), placeOf_(count, kNone) {
+        objects_.reserve(count);
+        free_.reserve(count);
+    }
 
     // The handle of the new object, or 0 when the range is full.
     uint16_t Add(T value) {
-        for (size_t tried = 0; tried < slots_.size(); ++tried) {
+        for (size_t tried = 0; tried < placeOf_.size(); ++tried) {
             size_t index = next_;
-            next_ = (next_ + 1) % slots_.size();
-            if (!slots_[index].live) {
-                slots_[index].live = true;
-                slots_[index].value = std::move(value);
-                ++live_;
-                return static_cast<uint16_t>(first_ + index);
+            if (++next_ == placeOf_.size()) next_ = 0;
+            if (placeOf_[index] != kNone) continue;
+            if (free_.empty()) {
+                placeOf_[index] = static_cast<uint16_t>(objects_.size());
+                objects_.push_back(std::move(value));
+            } else {
+                placeOf_[index] = free_.back();
+                free_.pop_back();
+                objects_[placeOf_[index]] = std::move(value);
             }
+            return static_cast<uint16_t>(first_ + index);
         }
         return 0;
     }
 
     T* Find(uint16_t handle) {
-        if (handle < first_ || handle - first_ >= static_cast<int>(slots_.size())) return nullptr;
-        Slot& slot = slots_[handle - first_];
-        return slot.live ? &slot.value : nullptr;
+        if (handle < first_ || handle - first_ >= static_cast<int>(placeOf_.size())) return nullptr;
+        const uint16_t place = placeOf_[handle - first_];
+        return place == kNone ? nullptr : &objects_[place];
     }
 
     bool Remove(uint16_t handle) {
         if (!Find(handle)) return false;
-        Slot& slot = slots_[handle - first_];
-        slot.live = false;
-        slot.value = T{};
-        --live_;
+        uint16_t& place = placeOf_[handle - first_];
+        objects_[place] = T{};
+        free_.push_back(place);
+        place = kNone;
         return true;
     }
 
     // Forgets every object; the next handle starts the range again, as after boot.
     void Clear() {
-        for (Slot& slot : slots_) {
-            slot.live = false;
-            slot.value = T{};
-        }
+        placeOf_.assign(placeOf_.size(), kNone);
+        objects_.clear();
+        free_.clear();
         next_ = 0;
-        live_ = 0;
     }
 
-    size_t Live() const { return live_; }
+    size_t Live() const { return objects_.size() - free_.size(); }
 
 private:
-    struct Slot {
-        bool live = false;
-        T value{};
-    };
+    static constexpr uint16_t kNone = 0xFFFF;  // no range holds this many handles
     uint16_t first_;
-    std::vector<Slot> slots_;
+    std::vector<uint16_t> placeOf_;  // per handle, where its object is in objects_, or kNone
+    std::vector<T> objects_;
+    std::vector<uint16_t> free_;  // places in objects_ whose object was removed
     size_t next_ = 0;
-    size_t live_ = 0;
 };
 
 }  // namespace platform

@@ -95,7 +95,9 @@ LONG SetWindowLong(HWND hwnd, int16_t index, LONG value) {
         w->style = (static_cast<DWORD>(value) & ~WS_VISIBLE) | (w->style & WS_VISIBLE);
         WindowManager::Get().GeometryChanged();
     } else if (index == GWL_EXSTYLE) {
+        // The frame's width and whether a child lets what is under it show follow from it.
         w->exStyle = static_cast<DWORD>(value);
+        WindowManager::Get().GeometryChanged();
     } else if (index >= 0 && static_cast<size_t>(index) + 4 <= w->extra.size()) {
         for (size_t i = 0; i < 4; ++i)
             w->extra[index + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));

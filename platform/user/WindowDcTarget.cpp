@@ -9,12 +9,11 @@ namespace platform {
 void WindowDcTarget::LimitTo(const RECT& rect) {
     limited_ = true;
     limit_ = rect;
-    clipVersion_ = 0;
+    version_ = 0;
 }
 
 void WindowDcTarget::RefreshClip() {
     WindowManager& wm = WindowManager::Get();
-    clipVersion_ = wm.GeometryVersion();
     clip_.clear();
     Window* w = wm.Find(hwnd_);
     if (!w) return;
@@ -60,29 +59,38 @@ void WindowDcTarget::RefreshClip() {
     }
 }
 
-bool WindowDcTarget::Resolve(View& view) {
+void WindowDcTarget::Refresh() {
     WindowManager& wm = WindowManager::Get();
-    Window* w = wm.Find(hwnd_);
-    if (!w) return false;
-    if (clipVersion_ != wm.GeometryVersion()) RefreshClip();
-    if (wm.IsDesktop(hwnd_)) {
-        view.surface = &Compositor::Get().Desktop();
-        view.originX = view.originY = screenX_ = screenY_ = 0;
-    } else {
+    version_ = wm.GeometryVersion();
+    RefreshClip();
+    view_ = View{};
+    view_.clip = &clip_;
+    view_.bounds = BoundsOf(clip_);
+    screenX_ = screenY_ = 0;
+    drawable_ = false;
+    if (!wm.IsDesktop(hwnd_)) {
         HWND topHandle = wm.TopLevelOf(hwnd_);
         Window* top = wm.Find(topHandle);
-        if (!top || !top->surface) return false;
-        view.surface = top->surface.get();
+        if (!top || !top->surface) return;
+        view_.surface = top->surface.get();
         ScreenRect topRect = wm.WindowRectOnScreen(topHandle);
         ScreenRect area = wholeWindow_ ? wm.WindowRectOnScreen(hwnd_) : wm.ClientRectOnScreen(hwnd_);
-        view.originX = area.left - topRect.left;
-        view.originY = area.top - topRect.top;
+        view_.originX = area.left - topRect.left;
+        view_.originY = area.top - topRect.top;
         screenX_ = topRect.left;
         screenY_ = topRect.top;
     }
-    view.clip = &clip_;
-    view.bounds = BoundsOf(clip_);
-    return !clip_.empty();
+    drawable_ = !clip_.empty();
+}
+
+bool WindowDcTarget::Resolve(View& view) {
+    WindowManager& wm = WindowManager::Get();
+    if (!wm.Find(hwnd_)) return false;
+    if (version_ != wm.GeometryVersion()) Refresh();
+    view = view_;
+    // The desktop's picture may be with the driver until it is asked for.
+    if (wm.IsDesktop(hwnd_)) view.surface = &Compositor::Get().Desktop();
+    return drawable_;
 }
 
 void WindowDcTarget::Touched(const ScreenRect& area) {

@@ -2,11 +2,13 @@
 // one does. Each random run plays one script of drawing calls twice, with holding back on
 // and off, on a surface with guard margins round the clip, through two contexts that share
 // the surface, and compares the surfaces byte for byte after every read and at the end,
-// with what the reads returned and what the drawing reported as changed.
+// with what the reads returned and the pixels that the drawing reported as changed since
+// the read before (held figures report an area once a run, not once a figure).
 //
 // A failing run names its number; RUVA_FIGURE_RUN=N plays that run alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -66,11 +68,22 @@ private:
 };
 
 // What one playing of a script leaves: the surface after each read and at the end, what
-// the reads returned, and the areas reported as changed.
+// the reads returned, and the pixels reported as changed before each read and the end.
 struct Outcome {
     std::vector<std::vector<uint32_t>> pictures;
     std::vector<COLORREF> reads;
-    std::vector<ScreenRect> touched;
+    std::vector<ScreenRect> touched;  // since the last read
+    std::vector<std::vector<bool>> reported;
+
+    // The pixels that the areas touched since the last read cover.
+    void Report() {
+        std::vector<bool> covered(kWidth * kHeight, false);
+        for (const ScreenRect& r : touched)
+            for (int y = std::max(r.top, 0); y < std::min(r.bottom, kHeight); ++y)
+                for (int x = std::max(r.left, 0); x < std::min(r.right, kWidth); ++x) covered[y * kWidth + x] = true;
+        reported.push_back(covered);
+        touched.clear();
+    }
 };
 
 // Disjoint clip rectangles inside the guard margin: bands of rows, each with a span of columns.
@@ -163,6 +176,7 @@ Outcome Play(unsigned seed, bool holdBack, bool stacks = false) {
         } else if (op < 66) {
             out.reads.push_back(GetPixel(dc, a % 40, b % 40));
             out.pictures.push_back(surface.data);
+            out.Report();
         } else if (op < 70) {
             RECT r{a, b, c, d};
             FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(rng() % 2 ? GRAY_BRUSH : BLACK_BRUSH)));
@@ -196,15 +210,8 @@ Outcome Play(unsigned seed, bool holdBack, bool stacks = false) {
     for (HDC dc : dcs) DcTable::Get().Release(dc);
     DeleteObject(solidPen);
     out.pictures.push_back(surface.data);
+    out.Report();
     return out;
-}
-
-bool SameRects(const std::vector<ScreenRect>& a, const std::vector<ScreenRect>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].left != b[i].left || a[i].top != b[i].top || a[i].right != b[i].right || a[i].bottom != b[i].bottom)
-            return false;
-    return true;
 }
 
 // Plays count scripts both ways (or the one RUVA_FIGURE_RUN names) and compares them.
@@ -217,11 +224,12 @@ void PlayBoth(unsigned count, bool stacks) {
         for (unsigned seed = from; seed < to && failures < 3; ++seed) {
             const Outcome held = Play(seed, true, stacks), immediate = Play(seed, false, stacks);
             const bool same = held.pictures == immediate.pictures && held.reads == immediate.reads &&
-                              SameRects(held.touched, immediate.touched);
+                              held.reported == immediate.reported;
             EXPECT_TRUE(same) << "run " << seed << " (RUVA_FIGURE_RUN=" << seed << "): " << held.pictures.size()
                               << " pictures, " << held.reads.size() << " reads; pictures "
                               << (held.pictures == immediate.pictures ? "agree" : "differ") << ", reads "
-                              << (held.reads == immediate.reads ? "agree" : "differ");
+                              << (held.reads == immediate.reads ? "agree" : "differ") << ", reported areas "
+                              << (held.reported == immediate.reported ? "agree" : "differ");
             failures += !same;
         }
     });
