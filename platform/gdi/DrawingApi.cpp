@@ -76,9 +76,10 @@ void Frame(Drawing& d, const ScreenRect& box, uint32_t color) {
 // figures held back (FigureRun.h); false when it is not such a figure or holding back is
 // off, for the caller to draw it at once.
 bool HeldBack(HDC handle, raster::Figure::Kind kind, int left, int top, int right, int bottom, BOOL& result) {
-    FigureRun& run = DcTable::Get().Figures();
+    DcTable& table = DcTable::Get();
+    FigureRun& run = table.Figures();
     Drawing d;
-    d.dc = DcTable::Get().Find(handle);
+    d.dc = table.Find(handle);
     uint32_t fill = 0, outline = 0;
     if (!d.dc || !run.Deferring() || PenColor(d.dc->pen, outline) || !BrushColor(d.dc->brush, fill)) return false;
     result = d.dc->ResolveKeepingFigures(d.target) ? TRUE : FALSE;

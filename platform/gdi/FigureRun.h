@@ -10,6 +10,7 @@
 
 #include "gdi/DcTarget.h"
 #include "gdi/FigurePainter.h"
+#include "gdi/RectList.h"
 #include "winapi.h"
 
 namespace platform {
@@ -21,7 +22,17 @@ public:
     // the caller to report it: nothing shows the surface while the run is held (showing it
     // paints the run first), so an area inside one reported needs no second report, and
     // the discs of a sphere, each inside the last, report the first one only.
-    bool Add(HDC dc, const DcTarget::View& target, const raster::Figure& figure);
+    // Inline: this is most of what a held figure costs.
+    bool Add(HDC dc, const DcTarget::View& target, const raster::Figure& figure) {
+        if (figures_.empty() || !Joins(dc, target) || figures_.size() >= kMaxFigures) Start(dc, target);
+        figures_.push_back(figure);
+        const ScreenRect area = IntersectRects(figure.box, target.bounds);
+        if (area.empty() || (area.left >= reported_.left && area.top >= reported_.top &&
+                             area.right <= reported_.right && area.bottom <= reported_.bottom))
+            return false;
+        reported_ = area;
+        return true;
+    }
     // Paints what the run holds and empties it.
     void Flush();
     bool HeldBy(HDC dc) const { return !figures_.empty() && owner_ == dc; }
@@ -34,7 +45,16 @@ public:
     bool Deferring() const { return deferring_; }
 
 private:
-    bool Joins(HDC dc, const DcTarget::View& target) const;
+    bool Joins(HDC dc, const DcTarget::View& target) const {
+        if (dc != owner_ || target.surface != surface_ || target.clip->size() != clip_.size()) return false;
+        for (size_t i = 0; i < clip_.size(); ++i) {
+            const ScreenRect &a = clip_[i], &b = (*target.clip)[i];
+            if (a.left != b.left || a.top != b.top || a.right != b.right || a.bottom != b.bottom) return false;
+        }
+        return true;
+    }
+    // Paints the run and starts a new one, drawn through dc into target.
+    void Start(HDC dc, const DcTarget::View& target);
 
     // More figures than this are painted at once: a run stays small even for a program
     // that draws for long without anything reading the screen.

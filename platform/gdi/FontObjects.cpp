@@ -8,20 +8,21 @@ namespace platform {
 HFONT CreateFontObject(const std::string& face, int pointSize, int weight, BoldBy bold) {
     GdiObject o;
     o.kind = GdiObject::Font;
-    o.face = face;
     o.height = static_cast<int16_t>(PointsToPixels(pointSize < 1 ? 1 : (pointSize > 500 ? 500 : pointSize)));
     o.weight = static_cast<int16_t>(weight < 1 ? kFontWeightNormal : (weight > 1000 ? 1000 : weight));
     o.boldBy = bold;
-    return GdiObjects::Get().Create(std::move(o));
+    return GdiObjects::Get().Create(o, face);
 }
 
 const FontFace& FaceOfFont(HFONT font) {
-    GdiObject* o = GdiObjects::Get().Find(font);
-    if (!o || o->kind != GdiObject::Font) o = GdiObjects::Get().Find(GdiObjects::Get().Stock(SYSTEM_FONT));
+    GdiObjects& objects = GdiObjects::Get();
+    GdiObject* o = objects.Find(font);
+    if (!o || o->kind != GdiObject::Font) o = objects.Find(font = objects.Stock(SYSTEM_FONT));
     if (!o) return *FontFace::Missing();
     // A stock font names its face with a fallback after a comma; the resolver has its own
     // fallbacks, so the first name is enough.
-    std::string family = o->face.substr(0, o->face.find(','));
+    const std::string& name = objects.Face(font);
+    std::string family = name.substr(0, name.find(','));
     // The resolver keeps every face it loaded, so the reference outlives this call.
     FontResolver& resolver = FontResolver::Shared();
     if (!o->stock) return *resolver.Resolve(family, o->height, o->weight, o->boldBy);

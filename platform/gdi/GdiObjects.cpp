@@ -15,7 +15,8 @@ int& CounterOf(GdiObject::Kind kind) {
     }
 }
 
-GdiObject MakeStock(int index) {
+// Stock object index, and a font's face name in face.
+GdiObject MakeStock(int index, const char*& face) {
     GdiObject o;
     o.stock = true;
     auto brush = [&o](COLORREF c, int16_t style = 0) {
@@ -29,9 +30,9 @@ GdiObject MakeStock(int index) {
         o.style = style;
         o.width = 1;
     };
-    auto font = [&o](const char* face, int16_t height, int16_t weight) {
+    auto font = [&o, &face](const char* name, int16_t height, int16_t weight) {
         o.kind = GdiObject::Font;
-        o.face = face;
+        face = name;
         o.height = height;
         o.weight = weight;
     };
@@ -59,19 +60,23 @@ GdiObject MakeStock(int index) {
 GdiObjects::GdiObjects() {
     table_.Clear();
     for (int i = 0; i < kStockCount; ++i) {
-        GdiObject o = MakeStock(i);
-        stock_[i] = o.kind == GdiObject::None ? 0 : table_.Add(std::move(o));
+        const char* face = "";
+        GdiObject o = MakeStock(i, face);
+        stock_[i] = o.kind == GdiObject::None ? 0 : table_.Add(o);
+        if (o.kind == GdiObject::Font && stock_[i]) faces_[stock_[i]] = face;
     }
 }
 
 HGDIOBJ GdiObjects::Stock(int16_t index) const { return index >= 0 && index < kStockCount ? stock_[index] : 0; }
 
-HGDIOBJ GdiObjects::Create(GdiObject object) {
-    object.stock = false;
-    object.selected = 0;
-    GdiObject::Kind kind = object.kind;
-    HGDIOBJ handle = table_.Add(std::move(object));
-    if (handle) ++CounterOf(kind);
+HGDIOBJ GdiObjects::Create(const GdiObject& object, std::string_view face) {
+    GdiObject o = object;
+    o.stock = false;
+    o.selected = 0;
+    HGDIOBJ handle = table_.Add(o);
+    if (!handle) return 0;
+    ++CounterOf(o.kind);
+    if (o.kind == GdiObject::Font) faces_[handle] = std::string(face);
     return handle;
 }
 
@@ -79,8 +84,15 @@ bool GdiObjects::Delete(HGDIOBJ handle) {
     GdiObject* o = Find(handle);
     if (!o || o->stock || o->selected > 0) return false;
     --CounterOf(o->kind);
+    if (o->kind == GdiObject::Font) faces_.erase(handle);
     table_.Remove(handle);
     return true;
+}
+
+const std::string& GdiObjects::Face(HGDIOBJ font) const {
+    static const std::string none;
+    const auto it = faces_.find(font);
+    return it == faces_.end() ? none : it->second;
 }
 
 }  // namespace platform
@@ -95,14 +107,14 @@ HPEN CreatePen(int16_t style, int16_t width, COLORREF color) {
     o.style = style;
     o.width = width < 1 ? 1 : width;
     o.color = color & 0x00FFFFFF;
-    return platform::GdiObjects::Get().Create(std::move(o));
+    return platform::GdiObjects::Get().Create(o);
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
     platform::GdiObject o;
     o.kind = platform::GdiObject::Brush;
     o.color = color & 0x00FFFFFF;
-    return platform::GdiObjects::Get().Create(std::move(o));
+    return platform::GdiObjects::Get().Create(o);
 }
 
 BOOL DeleteObject(HGDIOBJ object) { return platform::GdiObjects::Get().Delete(object) ? TRUE : FALSE; }

@@ -1,10 +1,13 @@
 // Pens, brushes and fonts, in one handle table because SelectObject and DeleteObject take
 // any of them. Stock objects live in the same table from boot on; they are never deleted
-// and never counted.
+// and never counted. An object is plain data, cheap to make and delete (a sphere makes and
+// deletes a brush a disc); a font's face name, the one part that is not, is kept beside it.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "gdi/FontFace.h"
 #include "kernel/Current.h"
@@ -22,9 +25,8 @@ struct GdiObject {
     COLORREF color = 0;
     // How many device contexts have it selected; such an object cannot be deleted.
     int selected = 0;
-    // A font's request, for the text engine: face, height in pixels, weight, and how a bold
-    // weight is made.
-    std::string face;
+    // A font's request, for the text engine (with its face name, GdiObjects::Face): height
+    // in pixels, weight, and how a bold weight is made.
     int16_t height = 0;
     int16_t weight = 0;
     BoldBy boldBy = BoldBy::OwnFace;
@@ -37,8 +39,10 @@ public:
 
     GdiObject* Find(HGDIOBJ handle) { return table_.Find(handle); }
     HGDIOBJ Stock(int16_t index) const;
-    // Counts the object as the task's; 0 when the table is full.
-    HGDIOBJ Create(GdiObject object);
+    // Counts the object as the task's; 0 when the table is full. face is a font's.
+    HGDIOBJ Create(const GdiObject& object, std::string_view face = {});
+    // The face name of a font; "" for anything else.
+    const std::string& Face(HGDIOBJ font) const;
     // FALSE for a stock object, an object still selected into a device context, or a
     // handle that is not a live object.
     bool Delete(HGDIOBJ handle);
@@ -47,6 +51,7 @@ private:
     static constexpr int kStockCount = 14;
     HandleTable<GdiObject> table_{0x2400, 0x3C00};
     HGDIOBJ stock_[kStockCount] = {};
+    std::unordered_map<HGDIOBJ, std::string> faces_;  // of the live fonts
 };
 
 }  // namespace platform

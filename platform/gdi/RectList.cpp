@@ -4,10 +4,6 @@
 
 namespace platform {
 
-ScreenRect IntersectRects(const ScreenRect& a, const ScreenRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 void SubtractRect(std::vector<ScreenRect>& rects, const ScreenRect& hole) {
     if (hole.empty()) return;
     std::vector<ScreenRect> out;
