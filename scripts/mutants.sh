@@ -125,6 +125,17 @@ platform/user/Compositor.cpp | Contains(s.rect, rect) && s.window == SoleWindowO
 platform/gdi/DrawingApi.cpp | if (d.target.clip->size() == 1) | if (true) | a fill cut up by the clip is no solid
 platform/user/Compositor.cpp | if (!whole \|\| desktopTaken_ | if (true \|\| desktopTaken_ | a window over the screen takes the desktop's buffer
 platform/user/Compositor.cpp | if (!composed && !screen_.data.empty() | if (false && !screen_.data.empty() | the composed screen is freed after the dialog
+platform/user/WindowDcTarget.cpp | if (version_ != wm.GeometryVersion()) Refresh(); | if (version_ == 0) Refresh(); | a window's context works out its target again once any window's geometry changed
+platform/user/WindowApi.cpp | w->exStyle = static_cast<DWORD>(value);\n        WindowManager::Get().GeometryChanged(); | w->exStyle = static_cast<DWORD>(value); | a new extended style moves the client area that a window's contexts draw in
+platform/kernel/HandleTable.h | objects_.reserve(count); |  | a live object in a handle table never moves
+platform/kernel/HandleTable.h | if (free_.empty()) { | if (true) { | a handle table takes a freed place again first
+platform/kernel/HandleTable.h | objects_[place] = T{}; |  | a removed object lets go of what it held
+platform/kernel/HandleTable.h | if (++next_ == placeOf_.size()) next_ = 0; | next_ = 0; | handles go round their range: a freed one comes back last
+platform/gdi/FigureRun.cpp | reported_ = {}; |  | a new run of held figures reports what it changes again
+platform/gdi/FigureRun.h | area.right <= reported_.right && area.bottom <= reported_.bottom)) | area.bottom <= reported_.bottom)) | a held figure that reaches outside what its run reported is reported
+platform/gdi/FigureRun.h | if (a.left != b.left \|\| a.top != b.top \|\| a.right != b.right \|\| a.bottom != b.bottom) return false; | if (a.left != b.left) return false; | a figure drawn inside another clip starts a run of its own
+platform/gdi/GdiObjects.cpp | if (o.kind == GdiObject::Font) faces_[handle] = std::string(face); |  | a font keeps the face it was made with
+platform/gdi/GdiObjects.cpp | if (o->kind == GdiObject::Font) faces_.erase(handle); |  | a deleted font's face goes with it
 EOF
 
 # Splits a row at the "|" that are not escaped; sets file, text, replacement and rule.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gdi/FontObjects.h"
+#include "gdi/GdiObjects.h"
 #include "gdi/TextMeasure.h"
 #include "support/RecordingTask.h"
 
@@ -125,4 +126,32 @@ TEST(TextApi, DrawTextWrapsMeasuresAndClips) {
     EXPECT_TRUE(inkInside);
     EXPECT_FALSE(inkOutside) << "clipped to its rectangle";
     EXPECT_TRUE(noClipInk) << "DT_NOCLIP draws past it";
+}
+
+// A font object keeps the face it was made with, beside the object, for as long as it
+// lives; what is no font, or no longer one, draws with the system font.
+TEST(TextApi, AFontKeepsItsFacesNameForItsLife) {
+    Scenario s;
+    RunBody(s, [] {
+        HFONT mono = platform::CreateFontObject("Courier New", 10, 400);
+        HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+        struct Case {
+            HGDIOBJ object;
+            const char* family;
+            const char* what;
+        } cases[] = {
+            {mono, "Liberation Mono", "a font made with a face of its own"},
+            {GetStockObject(11), "Liberation Mono", "a fixed stock font (ANSI_FIXED_FONT)"},
+            {GetStockObject(ANSI_VAR_FONT), "Liberation Sans", "a variable stock font"},
+            {brush, "Liberation Sans", "a brush: the system font"},
+        };
+        for (const Case& c : cases) EXPECT_EQ(platform::FaceOfFont(c.object).Family(), c.family) << c.what;
+        EXPECT_EQ(platform::GdiObjects::Get().Face(mono), "Courier New");
+        EXPECT_EQ(platform::GdiObjects::Get().Face(brush), "") << "a brush has no face";
+        ASSERT_TRUE(DeleteObject(mono));
+        EXPECT_EQ(platform::GdiObjects::Get().Face(mono), "") << "a deleted font's face goes with it";
+        EXPECT_EQ(platform::FaceOfFont(mono).Family(), "Liberation Sans") << "a deleted font: the system font";
+        DeleteObject(brush);
+    });
+    EXPECT_EQ(s.Live().Total(), 0) << s.Live().Describe();
 }

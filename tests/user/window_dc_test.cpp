@@ -2,6 +2,8 @@
 // BeginPaint's context draws inside the update area only.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/RecordingTask.h"
 
 using namespace testbody;
@@ -62,4 +64,87 @@ TEST(WindowDc, BeginPaintDrawsInsideTheUpdateAreaOnly) {
         DestroyWindow(w);
     });
     EXPECT_EQ(s.Live().Total(), 0) << s.Live().Describe();
+}
+
+// A context works out where it draws once and keeps it until some window's geometry changes:
+// after each change here, made between two drawings through one context (and with the
+// screen shown in between), the second drawing lands where the window is now, inside what
+// of it shows now, and shows on the screen there.
+TEST(WindowDc, AContextFollowsEveryChangeOfItsWindowsGeometry) {
+    static constexpr uint32_t kRed = 0xFF0000;
+    struct Case {
+        const char* what;
+        // Makes the windows and returns the one whose context draws.
+        std::function<HWND()> make;
+        std::function<void(HWND)> change;
+        POINT reached;  // client point that the second drawing must reach
+        POINT spared;   // screen point it must not reach, or (-1, -1)
+        bool moves;     // whether the change moves the client origin on the screen
+    };
+    auto popup = [] { return testbody::Popup(10, 10, 40, 40); };
+    const Case cases[] = {
+        {"moved", popup, [](HWND w) { MoveWindow(w, 60, 20, 40, 40, FALSE); }, {0, 0}, {-1, -1}, true},
+        {"grown",
+         [] { return testbody::Popup(10, 10, 20, 20); },
+         [](HWND w) { MoveWindow(w, 10, 10, 40, 40, FALSE); },
+         {30, 30},
+         {-1, -1},
+         false},
+        {"a child moved in its parent",
+         [] { return testbody::Child(testbody::Popup(0, 0, 100, 100), 10, 10, 20, 20); },
+         [](HWND w) { MoveWindow(w, 50, 50, 20, 20, FALSE); },
+         {0, 0},
+         {10, 10},
+         true},
+        {"a child shown over it",
+         [] {
+             HWND parent = CreateWindowEx(0, "Recorder", "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 100, 100, 0,
+                                          0, testbody::kInstance, nullptr);
+             testbody::Child(parent, 20, 20, 30, 30, 7, 0);
+             return parent;
+         },
+         [](HWND w) { ShowWindow(GetDlgItem(w, 7), SW_SHOW); },
+         {0, 0},
+         {25, 25},
+         false},
+        {"a caption added",
+         popup,
+         [](HWND w) { SetWindowLong(w, GWL_STYLE, static_cast<LONG>(WS_POPUP | WS_CAPTION)); },
+         {0, 0},
+         {-1, -1},
+         true},
+        {"a modal frame added",
+         popup,
+         [](HWND w) { SetWindowLong(w, GWL_EXSTYLE, WS_EX_DLGMODALFRAME); },
+         {0, 0},
+         {-1, -1},
+         true},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        RunBody(s, [&s, &c] {
+            RegisterRecorder();
+            HWND w = c.make();
+            HDC dc = GetDC(w);
+            ASSERT_NE(dc, 0) << c.what;
+            RECT all{0, 0, 100, 100};
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            POINT before = c.reached;
+            ClientToScreen(w, &before);
+            c.change(w);
+            s.Screen();
+            POINT at = c.reached;
+            ClientToScreen(w, &at);
+            EXPECT_EQ(at.x != before.x || at.y != before.y, c.moves) << c.what << ": whether the origin moved";
+            EXPECT_NE(s.ScreenPixel(at.x, at.y), kRed) << c.what;
+            HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+            FillRect(dc, &all, red);
+            DeleteObject(red);
+            EXPECT_EQ(s.ScreenPixel(at.x, at.y), kRed) << c.what;
+            if (c.spared.x >= 0) EXPECT_NE(s.ScreenPixel(c.spared.x, c.spared.y), kRed) << c.what;
+            ReleaseDC(w, dc);
+            DestroyWindow(GetParent(w) ? GetParent(w) : w);
+        });
+        EXPECT_EQ(s.Live().Total(), 0) << c.what << ": " << s.Live().Describe();
+    }
 }
