@@ -6,12 +6,13 @@
 namespace platform {
 
 HFONT CreateFontObject(const std::string& face, int pointSize, int weight, BoldBy bold) {
-    GdiObject o;
-    o.kind = GdiObject::Font;
-    o.height = static_cast<int16_t>(PointsToPixels(pointSize < 1 ? 1 : (pointSize > 500 ? 500 : pointSize)));
-    o.weight = static_cast<int16_t>(weight < 1 ? kFontWeightNormal : (weight > 1000 ? 1000 : weight));
-    o.boldBy = bold;
-    return GdiObjects::Get().Create(o, face);
+    HFONT handle = 0;
+    if (GdiObject* o = GdiObjects::Get().Create(GdiObject::Font, handle, face)) {
+        o->height = static_cast<int16_t>(PointsToPixels(pointSize < 1 ? 1 : (pointSize > 500 ? 500 : pointSize)));
+        o->weight = static_cast<int16_t>(weight < 1 ? kFontWeightNormal : (weight > 1000 ? 1000 : weight));
+        o->boldBy = bold;
+    }
+    return handle;
 }
 
 const FontFace& FaceOfFont(HFONT font) {

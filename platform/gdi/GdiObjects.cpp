@@ -69,15 +69,13 @@ GdiObjects::GdiObjects() {
 
 HGDIOBJ GdiObjects::Stock(int16_t index) const { return index >= 0 && index < kStockCount ? stock_[index] : 0; }
 
-HGDIOBJ GdiObjects::Create(const GdiObject& object, std::string_view face) {
-    GdiObject o = object;
-    o.stock = false;
-    o.selected = 0;
-    HGDIOBJ handle = table_.Add(o);
-    if (!handle) return 0;
-    ++CounterOf(o.kind);
-    if (o.kind == GdiObject::Font) faces_[handle] = std::string(face);
-    return handle;
+GdiObject* GdiObjects::Create(GdiObject::Kind kind, HGDIOBJ& handle, std::string_view face) {
+    GdiObject* o = table_.Make(handle);
+    if (!o) return nullptr;
+    o->kind = kind;
+    ++CounterOf(kind);
+    if (kind == GdiObject::Font) faces_[handle] = std::string(face);
+    return o;
 }
 
 bool GdiObjects::Delete(HGDIOBJ handle) {
@@ -102,19 +100,20 @@ HGDIOBJ GetStockObject(int16_t index) { return platform::GdiObjects::Get().Stock
 HPEN CreatePen(int16_t style, int16_t width, COLORREF color) {
     // Dashed and dotted pens draw solid: nothing of ours draws with them.
     if (style < PS_SOLID || style > PS_NULL) return 0;
-    platform::GdiObject o;
-    o.kind = platform::GdiObject::Pen;
-    o.style = style;
-    o.width = width < 1 ? 1 : width;
-    o.color = color & 0x00FFFFFF;
-    return platform::GdiObjects::Get().Create(o);
+    HGDIOBJ handle = 0;
+    if (platform::GdiObject* o = platform::GdiObjects::Get().Create(platform::GdiObject::Pen, handle)) {
+        o->style = style;
+        o->width = width < 1 ? 1 : width;
+        o->color = color & 0x00FFFFFF;
+    }
+    return handle;
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-    platform::GdiObject o;
-    o.kind = platform::GdiObject::Brush;
-    o.color = color & 0x00FFFFFF;
-    return platform::GdiObjects::Get().Create(o);
+    HGDIOBJ handle = 0;
+    if (platform::GdiObject* o = platform::GdiObjects::Get().Create(platform::GdiObject::Brush, handle))
+        o->color = color & 0x00FFFFFF;
+    return handle;
 }
 
 BOOL DeleteObject(HGDIOBJ object) { return platform::GdiObjects::Get().Delete(object) ? TRUE : FALSE; }

@@ -39,8 +39,9 @@ public:
 
     GdiObject* Find(HGDIOBJ handle) { return table_.Find(handle); }
     HGDIOBJ Stock(int16_t index) const;
-    // Counts the object as the task's; 0 when the table is full. face is a font's.
-    HGDIOBJ Create(const GdiObject& object, std::string_view face = {});
+    // A new object of kind, counted as the task's, for the caller to fill in, and its handle
+    // in handle; nullptr (and handle 0) when the table is full. face is a font's.
+    GdiObject* Create(GdiObject::Kind kind, HGDIOBJ& handle, std::string_view face = {});
     // The face name of a font; "" for anything else.
     const std::string& Face(HGDIOBJ font) const;
     // FALSE for a stock object, an object still selected into a device context, or a

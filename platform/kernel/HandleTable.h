@@ -19,33 +19,45 @@ namespace platform {
 template <class T>
 class HandleTable {
 public:
-    HandleTable(uint16_t first, uint16_t count) : first_(first), placeOf_(count, kNone) {
+    HandleTable(uint16_t first, uint16_t count) : first_(first), count_(count), placeOf_(count, kNone) {
         objects_.reserve(count);
         free_.reserve(count);
     }
 
     // The handle of the new object, or 0 when the range is full.
     uint16_t Add(T value) {
+        uint16_t handle = 0;
+        if (T* made = Make(handle)) *made = std::move(value);
+        return handle;
+    }
+
+    // A new object as T{} makes it, for the caller to fill in where it lies, and its handle
+    // in handle; nullptr (and handle 0) when the range is full.
+    T* Make(uint16_t& handle) {
+        handle = 0;
         for (size_t tried = 0; tried < placeOf_.size(); ++tried) {
             size_t index = next_;
             if (++next_ == placeOf_.size()) next_ = 0;
             if (placeOf_[index] != kNone) continue;
+            // A free place holds a T{} already: Remove left it so.
             if (free_.empty()) {
                 placeOf_[index] = static_cast<uint16_t>(objects_.size());
-                objects_.push_back(std::move(value));
+                objects_.emplace_back();
             } else {
                 placeOf_[index] = free_.back();
                 free_.pop_back();
-                objects_[placeOf_[index]] = std::move(value);
             }
-            return static_cast<uint16_t>(first_ + index);
+            handle = static_cast<uint16_t>(first_ + index);
+            return &objects_[placeOf_[index]];
         }
-        return 0;
+        return nullptr;
     }
 
     T* Find(uint16_t handle) {
-        if (handle < first_ || handle - first_ >= static_cast<int>(placeOf_.size())) return nullptr;
-        const uint16_t place = placeOf_[handle - first_];
+        // Below the range, the difference wraps round past every index.
+        const uint16_t index = static_cast<uint16_t>(handle - first_);
+        if (index >= count_) return nullptr;
+        const uint16_t place = placeOf_[index];
         return place == kNone ? nullptr : &objects_[place];
     }
 
@@ -70,7 +82,7 @@ public:
 
 private:
     static constexpr uint16_t kNone = 0xFFFF;  // no range holds this many handles
-    uint16_t first_;
+    uint16_t first_, count_;
     std::vector<uint16_t> placeOf_;  // per handle, where its object is in objects_, or kNone
     std::vector<T> objects_;
     std::vector<uint16_t> free_;  // places in objects_ whose object was removed

@@ -32,7 +32,8 @@ TEST(HandleTable, HandlesGoRoundTheRangeAndAFreedOneComesBackLast) {
     struct Case {
         uint16_t handle;
         const char* what;
-    } outside[] = {{0, "0"}, {kFirst - 1, "below the range"}, {kFirst + kCount, "above it"}, {0xFFFF, "the last handle"}};
+    } outside[] = {
+        {0, "0"}, {kFirst - 1, "below the range"}, {kFirst + kCount, "above it"}, {0xFFFF, "the last handle"}};
     for (const Case& c : outside) EXPECT_EQ(table.Find(c.handle), nullptr) << c.what;
     EXPECT_EQ(*table.Find(d), 4);
     table.Clear();
