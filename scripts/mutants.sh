@@ -134,7 +134,7 @@ platform/kernel/HandleTable.h | if (++next_ == placeOf_.size()) next_ = 0; | nex
 platform/gdi/FigureRun.cpp | reported_ = {}; |  | a new run of held figures reports what it changes again
 platform/gdi/FigureRun.h | area.right <= reported_.right && area.bottom <= reported_.bottom)) | area.bottom <= reported_.bottom)) | a held figure that reaches outside what its run reported is reported
 platform/gdi/FigureRun.h | if (a.left != b.left \|\| a.top != b.top \|\| a.right != b.right \|\| a.bottom != b.bottom) return false; | if (a.left != b.left) return false; | a figure drawn inside another clip starts a run of its own
-platform/gdi/GdiObjects.cpp | if (o.kind == GdiObject::Font) faces_[handle] = std::string(face); |  | a font keeps the face it was made with
+platform/gdi/GdiObjects.cpp | if (kind == GdiObject::Font) faces_[handle] = std::string(face); |  | a font keeps the face it was made with
 platform/gdi/GdiObjects.cpp | if (o->kind == GdiObject::Font) faces_.erase(handle); |  | a deleted font's face goes with it
 EOF
 

@@ -79,7 +79,10 @@ TEST(WindowDc, AContextFollowsEveryChangeOfItsWindowsGeometry) {
         std::function<void(HWND)> change;
         POINT reached;  // client point that the second drawing must reach
         POINT spared;   // screen point it must not reach, or (-1, -1)
-        bool moves;     // whether the change moves the client origin on the screen
+        // Whether the change moves the client origin on the screen: the second drawing is
+        // then the one pixel at reached, which a drawing at the old origin misses; else it
+        // is the whole client area, for the clip to cut.
+        bool moves;
     };
     auto popup = [] { return testbody::Popup(10, 10, 40, 40); };
     const Case cases[] = {
@@ -138,7 +141,11 @@ TEST(WindowDc, AContextFollowsEveryChangeOfItsWindowsGeometry) {
             EXPECT_EQ(at.x != before.x || at.y != before.y, c.moves) << c.what << ": whether the origin moved";
             EXPECT_NE(s.ScreenPixel(at.x, at.y), kRed) << c.what;
             HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-            FillRect(dc, &all, red);
+            const RECT second = c.moves
+                                    ? RECT{static_cast<int16_t>(c.reached.x), static_cast<int16_t>(c.reached.y),
+                                           static_cast<int16_t>(c.reached.x + 1), static_cast<int16_t>(c.reached.y + 1)}
+                                    : all;
+            FillRect(dc, &second, red);
             DeleteObject(red);
             EXPECT_EQ(s.ScreenPixel(at.x, at.y), kRed) << c.what;
             if (c.spared.x >= 0) EXPECT_NE(s.ScreenPixel(c.spared.x, c.spared.y), kRed) << c.what;
