@@ -148,7 +148,9 @@ TEST(WindowDc, AContextFollowsEveryChangeOfItsWindowsGeometry) {
             FillRect(dc, &second, red);
             DeleteObject(red);
             EXPECT_EQ(s.ScreenPixel(at.x, at.y), kRed) << c.what;
-            if (c.spared.x >= 0) EXPECT_NE(s.ScreenPixel(c.spared.x, c.spared.y), kRed) << c.what;
+            if (c.spared.x >= 0) {
+                EXPECT_NE(s.ScreenPixel(c.spared.x, c.spared.y), kRed) << c.what;
+            }
             ReleaseDC(w, dc);
             DestroyWindow(GetParent(w) ? GetParent(w) : w);
         });
