@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
 #ifdef RUVA_HAVE_SDL
     // Asked for by name, the driver is tried even where no display seems to be, and says
     // itself why it cannot start.
+    // The desktop's picture is read while SDL's video starts, not after it.
+    if (!sdlOptions.embedded && platform::AsksForSaverMode(tail)) platform::StartReadingDesktop();
     std::string why;
     if (driverName.empty() && !sdlOptions.embedded && !platform::DisplayAvailable(&why)) {
         // A display that is named but does not open is the user's to mend: say why.

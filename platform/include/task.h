@@ -33,6 +33,8 @@ struct ModuleImage {
 
 // Joins argv[1..] with single blanks: the command tail of the task.
 std::string CommandTail(int argc, char** argv);
+// True when the tail asks for the saver: "/s", "-s" or "s", in any case.
+bool AsksForSaverMode(const std::string& tail);
 
 // Boots the platform on the given driver, runs entry with the command tail and returns its
 // result as the exit code. The driver outlives the call.

@@ -10,16 +10,6 @@
 #include "task/TaskServices.h"
 
 namespace platform {
-namespace {
-
-bool AsksForSaverMode(const std::string& tail) {
-    for (const char* text : {"/s", "-s", "s"})
-        if (lstrcmpi(tail.c_str(), text) == 0) return true;
-    return false;
-}
-
-}  // namespace
-
 std::string CommandTail(int argc, char** argv) {
     std::string tail;
     for (int i = 1; i < argc; ++i) {
@@ -27,6 +17,12 @@ std::string CommandTail(int argc, char** argv) {
         tail += argv[i];
     }
     return tail;
+}
+
+bool AsksForSaverMode(const std::string& tail) {
+    for (const char* text : {"/s", "-s", "s"})
+        if (lstrcmpi(tail.c_str(), text) == 0) return true;
+    return false;
 }
 
 int RunTask(Driver& driver, const ModuleImage& module, TaskEntry entry, const std::string& commandTail,

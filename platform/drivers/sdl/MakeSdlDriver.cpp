@@ -7,6 +7,7 @@
 #include "drivers/sdl/SdlSound.h"
 #include "drivers/sdl/SdlWindowDriver.h"
 #include "drivers/x11/DesktopCapture.h"
+#include "drivers/x11/DesktopReadAhead.h"
 #include "drivers/x11/XConnectionProbe.h"
 #include "drivers/x11/XEmbedDriver.h"
 #include "drivers/x11/XErrorTrap.h"
@@ -69,6 +70,13 @@ std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options) {
     if (SDL_GetCurrentVideoDriver() && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         XErrorTrap::InstallConnectionLossHandler();
     return std::make_unique<SdlWindowDriver>();
+}
+
+void StartReadingDesktop() {
+    // SDL takes X11 when asked for it, or when no Wayland display is named (StartVideo).
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (asked ? SDL_strcasecmp(asked, "x11") == 0 : !(wayland && *wayland)) DesktopReadAhead::Begin();
 }
 
 Pixels CaptureDisplay(const ScreenRect& rect) { return DesktopCapture::ReadRoot(rect); }

@@ -27,6 +27,10 @@ std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options);
 // MakeSdlDriver); else why, when asked.
 bool DisplayAvailable(std::string* why = nullptr);
 
+// For the saver's window over the desktop: starts reading the desktop's picture now, while
+// the display is being set up, where SDL will take X11. The driver's Start() takes it.
+void StartReadingDesktop();
+
 // The display's picture inside rect, as the X server has it now (our own windows
 // included); empty without an X display. For screenshots in end-to-end checks.
 Pixels CaptureDisplay(const ScreenRect& rect);

@@ -17,7 +17,7 @@
 #include "drivers/SignalWatch.h"
 #include "drivers/sdl/KeyMap.h"
 #include "drivers/sdl/TypedText.h"
-#include "drivers/x11/DesktopCapture.h"
+#include "drivers/x11/DesktopReadAhead.h"
 #include "drivers/x11/XInputThrottle.h"
 #include "drivers/x11/XScreenShape.h"
 
@@ -88,8 +88,9 @@ void SdlWindowDriver::StartSaver() {
     if (bounds_.empty()) return Fail("no display to cover");
     width_ = bounds_.right - bounds_.left;
     height_ = bounds_.bottom - bounds_.top;
-    // The desktop is read before our window covers it.
-    if (x11_) initial_ = DesktopCapture::ReadRoot(bounds_);
+    // The desktop is read (or its reading, begun at the start, ends) before our window
+    // covers it.
+    if (x11_) initial_ = DesktopReadAhead::Take(bounds_);
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN;
@@ -99,10 +100,17 @@ void SdlWindowDriver::StartSaver() {
     SDL_ShowCursor(SDL_DISABLE);
     if (x11_) {
         AttachDirect();
-        // A flood may come while we wait for the focus below.
+        // A flood may come while we wait for the focus.
         ThrottleInput();
-        Grab();
+        // The wait for the focus, which the grab needs, is the first wait's: the saver's
+        // timer runs meanwhile, and its first period is time enough.
+        grabPending_ = true;
+        return;
     }
+    ForgetFirstExposure();
+}
+
+void SdlWindowDriver::ForgetFirstExposure() {
     // The window's first exposure, from its mapping, asks for nothing: the platform presents
     // the whole screen first. Taken as a request to compose the screen again it would cost
     // a second whole-screen picture for a moment.
@@ -121,9 +129,9 @@ void SdlWindowDriver::Grab() {
     // SDL grabs only while the window has the input focus; ask for it and give the server a
     // moment to answer, keeping every event in SDL's queue.
     SDL_SetWindowInputFocus(window_);
-    for (int i = 0; i < 50 && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS); ++i) {
+    for (int i = 0; i < 500 && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS); ++i) {
         SDL_PumpEvents();
-        SDL_Delay(10);
+        SDL_Delay(1);
     }
     // SDL keeps the grab flag whatever the server answers, but leaves a refusal in its error
     // text. Without the focus yet (a slow server, no window manager to hand it over) SDL
@@ -223,6 +231,11 @@ int64_t SdlWindowDriver::CalendarTime() { return static_cast<int64_t>(std::time(
 
 bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
     ThrottleInput();
+    if (grabPending_) {
+        grabPending_ = false;
+        Grab();
+        ForgetFirstExposure();
+    }
     for (;;) {
         // A signal goes ahead of whatever input waits: the session ends now, not after a
         // backlog that may take long to work through.

@@ -48,6 +48,7 @@ private:
     void CloseOutputs();
     TexturePresenter* TextureOf(uint32_t windowId);
     void Grab();
+    void ForgetFirstExposure();
     void RetakeFocus();
     void AttachDirect();
     void ThrottleInput();
@@ -71,6 +72,7 @@ private:
     int scale_ = 1;
     bool ended_ = false;  // EndSession was queued
     bool presented_ = false;
+    bool grabPending_ = false;            // the saver's window waits for the focus and its grab
     bool keyAwaitingText_ = false;        // a key went down; the text it types may follow
     bool throttled_ = false;              // the X11 input throttle was tried
     std::atomic<int> queuedInput_ = 0;    // input events in SDL's queue, counted by FilterInput

@@ -1,0 +1,74 @@
+#include "drivers/x11/DesktopReadAhead.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "drivers/x11/DesktopCapture.h"
+
+namespace platform {
+
+namespace {
+
+struct ReadAhead {
+    std::thread thread;
+    ScreenRect rect;
+    Pixels picture;
+    bool begun = false;
+    // A process that ends before the picture is taken (no window was made) waits for the
+    // read, which a joinable thread left at the exit would turn into an abort.
+    ~ReadAhead() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+ReadAhead& State() {
+    static ReadAhead state;
+    return state;
+}
+
+bool Same(const ScreenRect& a, const ScreenRect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+bool DesktopReadAhead::IsLocal(const char* display) {
+    if (!display) return false;
+    const char* colon = std::strrchr(display, ':');
+    if (!colon || colon[1] == '\0') return false;
+    size_t host = static_cast<size_t>(colon - display);
+    return host == 0 || (host == 4 && std::strncmp(display, "unix", 4) == 0) || display[0] == '/';
+}
+
+void DesktopReadAhead::Begin() {
+    ReadAhead& state = State();
+    // Xlib's error handler is one for the process, and SDL sets its own while it starts: a
+    // protocol error of the read (shared memory that a server elsewhere cannot attach)
+    // could then reach the wrong one. A local server attaches; a remote one is read when
+    // the window is made, as before.
+    if (state.begun || !IsLocal(std::getenv("DISPLAY"))) return;
+    state.begun = true;
+    state.thread = std::thread([&state] {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return;
+        int screen = DefaultScreen(display);
+        state.rect = {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+        state.picture = DesktopCapture::Read(display, RootWindow(display, screen), state.rect);
+        XCloseDisplay(display);
+    });
+}
+
+Pixels DesktopReadAhead::Take(const ScreenRect& rect) {
+    ReadAhead& state = State();
+    if (state.thread.joinable()) state.thread.join();
+    Pixels picture = std::move(state.picture);
+    state.picture = {};
+    if (!Same(state.rect, rect) || picture.data.empty()) picture = DesktopCapture::ReadRoot(rect);
+    state.rect = {};
+    return picture;
+}
+
+}  // namespace platform
