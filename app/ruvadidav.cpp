@@ -68,10 +68,12 @@ int main(int argc, char** argv) {
 #ifdef RUVA_HAVE_SDL
     // Asked for by name, the driver is tried even where no display seems to be, and says
     // itself why it cannot start.
-    // The desktop's picture is read while SDL's video starts, not after it.
-    if (!sdlOptions.embedded && platform::AsksForSaverMode(tail)) platform::StartReadingDesktop();
+    // The saver's window over an X11 desktop: SDL's video and the desktop's picture start on
+    // threads of their own, and the saver's first timer period runs while they end. A display
+    // that does not open is then said so when the window is first needed.
+    bool ahead = !sdlOptions.embedded && platform::AsksForSaverMode(tail) && platform::StartSaverDisplay();
     std::string why;
-    if (driverName.empty() && !sdlOptions.embedded && !platform::DisplayAvailable(&why)) {
+    if (driverName.empty() && !sdlOptions.embedded && !ahead && !platform::DisplayAvailable(&why)) {
         // A display that is named but does not open is the user's to mend: say why.
         if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
             std::fprintf(stderr, "ruvadidav: cannot open the display: %s\n", why.c_str());

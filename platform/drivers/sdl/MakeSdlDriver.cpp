@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
+#include <thread>
 
 #include "drivers/sdl/SdlDriver.h"
 #include "drivers/sdl/SdlSound.h"
@@ -57,26 +59,79 @@ bool StartVideo() {
     return false;
 }
 
+// After SDL's start, so that a lost X connection ends us with a message of ours.
+void TrapConnectionLoss() {
+    if (SDL_GetCurrentVideoDriver() && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        XErrorTrap::InstallConnectionLossHandler();
+}
+
+// SDL's video started on a thread of its own (StartSaverDisplay). Its 20 to 25 ms, most of
+// them libX11's compose table, stood before the saver's first timer period; nothing calls
+// SDL from elsewhere until the thread is joined.
+struct VideoThread {
+    std::thread thread;
+    bool started = false;
+    std::string why;
+    // A process that ends before the driver needed the video (a second saver) waits for it:
+    // a joinable thread left at the exit would abort it.
+    ~VideoThread() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+VideoThread& Video() {
+    static VideoThread video;
+    return video;
+}
+
 }  // namespace
 
 std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options) {
     // The host's window is drawn in through Xlib alone; only the sound comes from SDL.
     if (options.embedded) return XEmbedDriver::Open({options.useRoot, options.windowId}, std::make_unique<SdlSound>());
-    if (!StartVideo()) {
-        std::fprintf(stderr, "ruvadidav: cannot open the display: %s\n", SDL_GetError());
-        return nullptr;
+    if (!VideoStarting()) {
+        if (!StartVideo()) {
+            std::fprintf(stderr, "ruvadidav: cannot open the display: %s\n", SDL_GetError());
+            return nullptr;
+        }
+        TrapConnectionLoss();
     }
-    // After SDL's start, so that a lost X connection ends us with a message of ours.
-    if (SDL_GetCurrentVideoDriver() && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-        XErrorTrap::InstallConnectionLossHandler();
     return std::make_unique<SdlWindowDriver>();
 }
 
-void StartReadingDesktop() {
+bool StartSaverDisplay() {
     // SDL takes X11 when asked for it, or when no Wayland display is named (StartVideo).
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    if (asked ? SDL_strcasecmp(asked, "x11") == 0 : !(wayland && *wayland)) DesktopReadAhead::Begin();
+    bool x11 = asked ? SDL_strcasecmp(asked, "x11") == 0 : !(wayland && *wayland);
+    if (!x11 || !DesktopReadAhead::IsLocal(SDL_getenv("DISPLAY")) || Video().thread.joinable()) return false;
+    DesktopReadAhead::Begin();
+    // SDL's clock starts here, not in a race between the two threads: NowMs() reads it
+    // while the video starts.
+    SDL_GetTicks64();
+    VideoThread& video = Video();
+    // After the read: both at once, each took twice as long, and the read alone stands
+    // before the saver's timer.
+    video.thread = std::thread([&video, read = DesktopReadAhead::Finished()] {
+        if (read.valid()) read.wait();
+        video.started = StartVideo();
+        if (!video.started) video.why = SDL_GetError();
+    });
+    return true;
+}
+
+bool VideoStarting() { return Video().thread.joinable(); }
+
+bool JoinVideo(std::string& why) {
+    VideoThread& video = Video();
+    if (!video.thread.joinable()) return true;
+    video.thread.join();
+    if (!video.started) {
+        why = video.why;
+        return false;
+    }
+    TrapConnectionLoss();
+    return true;
 }
 
 Pixels CaptureDisplay(const ScreenRect& rect) { return DesktopCapture::ReadRoot(rect); }

@@ -27,9 +27,16 @@ std::unique_ptr<Driver> MakeSdlDriver(const SdlOptions& options);
 // MakeSdlDriver); else why, when asked.
 bool DisplayAvailable(std::string* why = nullptr);
 
-// For the saver's window over the desktop: starts reading the desktop's picture now, while
-// the display is being set up, where SDL will take X11. The driver's Start() takes it.
-void StartReadingDesktop();
+// For the saver's window over an X11 desktop on this machine: starts reading the desktop's
+// picture and SDL's video, each on a thread of its own, and says true. MakeSdlDriver then
+// makes a driver whose Start() reads the screen's shape through Xlib and takes the picture,
+// and whose first use of the window (a present, a wait) makes it once the video is there.
+// False, with nothing started, where SDL may take another way to the display.
+bool StartSaverDisplay();
+// For the driver: whether SDL's video is starting on that thread; waits for it, and says
+// why it did not start.
+bool VideoStarting();
+bool JoinVideo(std::string& why);
 
 // The display's picture inside rect, as the X server has it now (our own windows
 // included); empty without an X display. For screenshots in end-to-end checks.

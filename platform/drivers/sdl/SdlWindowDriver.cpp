@@ -9,13 +9,16 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "drivers/ScreenGeometry.h"
 #include "drivers/SignalWatch.h"
 #include "drivers/sdl/KeyMap.h"
+#include "drivers/sdl/SdlDriver.h"
 #include "drivers/sdl/TypedText.h"
 #include "drivers/x11/DesktopReadAhead.h"
 #include "drivers/x11/XInputThrottle.h"
@@ -37,6 +40,10 @@ std::vector<ScreenRect> DisplayBounds() {
     return displays;
 }
 
+bool Same(const ScreenRect& a, const ScreenRect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 // Every head the server knows of, whatever lists it: SDL asks RandR alone.
 ScreenLayout ReadLayout() {
     XScreenShape x = XScreenShape::Read();
@@ -48,6 +55,9 @@ ScreenLayout ReadLayout() {
 SdlWindowDriver::SdlWindowDriver() = default;
 
 SdlWindowDriver::~SdlWindowDriver() {
+    // No SDL call while its video may still be starting on its thread.
+    std::string why;
+    if (windowPending_) JoinVideo(why);
     StopSignalBridge();
     SDL_SetEventFilter(nullptr, nullptr);
     CloseOutputs();
@@ -56,6 +66,41 @@ SdlWindowDriver::~SdlWindowDriver() {
 
 void SdlWindowDriver::Start(DisplayMode mode) {
     mode_ = mode;
+    // SDL's video may still be starting (StartSaverDisplay): the screen's shape and the
+    // desktop's picture come through Xlib now, the window once it is needed.
+    if (mode == DisplayMode::Saver && VideoStarting()) {
+        x11_ = true;
+        shape_ = DesktopReadAhead::Shape();
+        shapeRead_ = true;
+        if (TakeShape(LayoutOfHeads({}, shape_.heads, shape_.root))) initial_ = DesktopReadAhead::Take(bounds_);
+        windowPending_ = true;
+        return;
+    }
+    StartWindow();
+}
+
+void SdlWindowDriver::FinishStart() {
+    if (!windowPending_) return;
+    windowPending_ = false;
+    std::string why;
+    if (!JoinVideo(why)) {
+        // As the program says it when the display does not open before the task starts.
+        std::fprintf(stderr, "ruvadidav: cannot open the display: %s\n", why.c_str());
+        std::exit(1);
+    }
+    StartWindow();
+    if (window_ && cursorShown_) SDL_ShowCursor(SDL_ENABLE);
+}
+
+bool SdlWindowDriver::TakeShape(const ScreenLayout& layout) {
+    bounds_ = layout.covered;
+    monitors_ = layout.monitors;
+    width_ = bounds_.right - bounds_.left;
+    height_ = bounds_.bottom - bounds_.top;
+    return !bounds_.empty();
+}
+
+void SdlWindowDriver::StartWindow() {
     const char* video = SDL_GetCurrentVideoDriver();
     x11_ = video && SDL_strcmp(video, "x11") == 0;
     wayland_ = video && SDL_strcmp(video, "wayland") == 0;
@@ -70,7 +115,7 @@ void SdlWindowDriver::Start(DisplayMode mode) {
     StartSignalBridge();
     // Before any window: the filter counts every input event that enters SDL's queue.
     SDL_SetEventFilter(FilterInput, this);
-    if (mode == DisplayMode::Saver)
+    if (mode_ == DisplayMode::Saver)
         StartSaver();
     else
         StartDesktop();
@@ -82,15 +127,18 @@ void SdlWindowDriver::Start(DisplayMode mode) {
 void SdlWindowDriver::StartSaver() {
     SDL_DisableScreenSaver();
     if (wayland_) return StartOutputs();
-    ScreenLayout layout = ReadLayout();
-    bounds_ = layout.covered;
-    monitors_ = layout.monitors;
-    if (bounds_.empty()) return Fail("no display to cover");
-    width_ = bounds_.right - bounds_.left;
-    height_ = bounds_.bottom - bounds_.top;
-    // The desktop is read (or its reading, begun at the start, ends) before our window
-    // covers it.
-    if (x11_) initial_ = DesktopReadAhead::Take(bounds_);
+    if (shapeRead_) {
+        // What SDL lists (RandR) joins what Xlib said at the start; should it reach past that,
+        // the platform learns of the larger screen as of any change.
+        ScreenRect before = bounds_;
+        if (!TakeShape(LayoutOfHeads(DisplayBounds(), shape_.heads, shape_.root))) return Fail("no display to cover");
+        if (!Same(before, bounds_)) Push(InputEvent::ScreenChanged, NowMs());
+    } else {
+        if (!TakeShape(ReadLayout())) return Fail("no display to cover");
+        // The desktop is read (or its reading, begun at the start, ends) before our window
+        // covers it.
+        if (x11_) initial_ = DesktopReadAhead::Take(bounds_);
+    }
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN;
@@ -230,6 +278,7 @@ uint64_t SdlWindowDriver::NowMs() { return SDL_GetTicks64(); }
 int64_t SdlWindowDriver::CalendarTime() { return static_cast<int64_t>(std::time(nullptr)); }
 
 bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
+    FinishStart();
     ThrottleInput();
     if (grabPending_) {
         grabPending_ = false;
@@ -481,6 +530,7 @@ void SdlWindowDriver::FollowDisplays() {
 }
 
 void SdlWindowDriver::Present(const Pixels& screen, const ScreenRect& rect) {
+    FinishStart();
     if (!window_) return;
     presented_ = true;
     for (auto& texture : textures_) texture->Put(screen, rect);
@@ -519,6 +569,7 @@ void SdlWindowDriver::Present(const Pixels& screen, const ScreenRect& rect) {
 }
 
 bool SdlWindowDriver::Fill(const ScreenRect& rect, uint32_t colour) {
+    FinishStart();
     if (!window_ || !direct_.Attached()) return false;
     presented_ = true;
     direct_.Fill(rect, colour, width_, height_);
@@ -526,21 +577,32 @@ bool SdlWindowDriver::Fill(const ScreenRect& rect, uint32_t colour) {
 }
 
 void SdlWindowDriver::InitialCursorPos(int& x, int& y) {
-    int gx = 0, gy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
+    int gx = shape_.pointerX, gy = shape_.pointerY;
+    if (!windowPending_) SDL_GetGlobalMouseState(&gx, &gy);
     x = std::clamp((gx - bounds_.left) / scale_, 0, width_ - 1);
     y = std::clamp((gy - bounds_.top) / scale_, 0, height_ - 1);
 }
 
 void SdlWindowDriver::SetCursorPos(int x, int y) {
+    FinishStart();
     if (window_) SDL_WarpMouseInWindow(window_, x * scale_ + scale_ / 2, y * scale_ + scale_ / 2);
 }
 
-void SdlWindowDriver::ShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void SdlWindowDriver::ShowCursor(bool visible) {
+    // Asked before the window is made: the saver's window starts with the pointer hidden.
+    cursorShown_ = visible;
+    if (!windowPending_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
 
-bool SdlWindowDriver::PlaySound(const std::string& path) { return sound_.Play(path); }
+bool SdlWindowDriver::PlaySound(const std::string& path) {
+    FinishStart();
+    return sound_.Play(path);
+}
 
-bool SdlWindowDriver::SoundPlaying() { return sound_.Playing(); }
+bool SdlWindowDriver::SoundPlaying() {
+    FinishStart();
+    return sound_.Playing();
+}
 
 void SdlWindowDriver::StartSignalBridge() {
     if (bridge_.joinable() || !SignalWatch::Install()) return;

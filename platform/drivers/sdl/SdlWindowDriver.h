@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "drivers/Driver.h"
+#include "drivers/ScreenGeometry.h"
 #include "drivers/sdl/SdlSound.h"
 #include "drivers/sdl/TexturePresenter.h"
 #include "drivers/x11/XDirectPresenter.h"
+#include "drivers/x11/XScreenShape.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -42,6 +44,9 @@ public:
     bool SoundPlaying() override;
 
 private:
+    void StartWindow();
+    void FinishStart();
+    bool TakeShape(const ScreenLayout& layout);
     void StartSaver();
     void StartDesktop();
     void StartOutputs();
@@ -72,6 +77,10 @@ private:
     int scale_ = 1;
     bool ended_ = false;  // EndSession was queued
     bool presented_ = false;
+    bool windowPending_ = false;  // Start() left the window to the first use of it
+    bool shapeRead_ = false;      // shape_ was read through Xlib at the start
+    XScreenShape shape_;
+    bool cursorShown_ = false;
     bool grabPending_ = false;            // the saver's window waits for the focus and its grab
     bool keyAwaitingText_ = false;        // a key went down; the text it types may follow
     bool throttled_ = false;              // the X11 input throttle was tried

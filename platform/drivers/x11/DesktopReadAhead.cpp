@@ -14,8 +14,10 @@ namespace {
 
 struct ReadAhead {
     std::thread thread;
-    ScreenRect rect;
-    Pixels picture;
+    std::promise<void> ended;
+    std::shared_future<void> finished;
+    XScreenShape shape;
+    Pixels picture;  // of shape.root
     bool begun = false;
     // A process that ends before the picture is taken (no window was made) waits for the
     // read, which a joinable thread left at the exit would turn into an abort.
@@ -51,14 +53,26 @@ void DesktopReadAhead::Begin() {
     // the window is made, as before.
     if (state.begun || !IsLocal(std::getenv("DISPLAY"))) return;
     state.begun = true;
+    // Xlib is used from more than one thread from now on: it must know before its first call.
+    XInitThreads();
+    state.finished = state.ended.get_future().share();
     state.thread = std::thread([&state] {
-        Display* display = XOpenDisplay(nullptr);
-        if (!display) return;
-        int screen = DefaultScreen(display);
-        state.rect = {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
-        state.picture = DesktopCapture::Read(display, RootWindow(display, screen), state.rect);
-        XCloseDisplay(display);
+        if (Display* display = XOpenDisplay(nullptr)) {
+            state.shape = XScreenShape::Read(display);
+            state.picture = DesktopCapture::Read(display, DefaultRootWindow(display), state.shape.root);
+            XCloseDisplay(display);
+        }
+        state.ended.set_value();
     });
+}
+
+std::shared_future<void> DesktopReadAhead::Finished() { return State().finished; }
+
+XScreenShape DesktopReadAhead::Shape() {
+    ReadAhead& state = State();
+    if (!state.finished.valid()) return XScreenShape::Read();
+    state.finished.wait();
+    return state.shape;
 }
 
 Pixels DesktopReadAhead::Take(const ScreenRect& rect) {
@@ -66,8 +80,8 @@ Pixels DesktopReadAhead::Take(const ScreenRect& rect) {
     if (state.thread.joinable()) state.thread.join();
     Pixels picture = std::move(state.picture);
     state.picture = {};
-    if (!Same(state.rect, rect) || picture.data.empty()) picture = DesktopCapture::ReadRoot(rect);
-    state.rect = {};
+    if (!Same(state.shape.root, rect) || picture.data.empty()) picture = DesktopCapture::ReadRoot(rect);
+    state.shape.root = {};
     return picture;
 }
 

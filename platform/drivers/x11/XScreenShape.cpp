@@ -6,9 +6,15 @@
 namespace platform {
 
 XScreenShape XScreenShape::Read() {
-    XScreenShape shape;
     Display* display = XOpenDisplay(nullptr);
-    if (!display) return shape;
+    if (!display) return {};
+    XScreenShape shape = Read(display);
+    XCloseDisplay(display);
+    return shape;
+}
+
+XScreenShape XScreenShape::Read(Display* display) {
+    XScreenShape shape;
     shape.root = {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
     int count = 0;
     if (XineramaIsActive(display)) {
@@ -19,7 +25,12 @@ XScreenShape XScreenShape::Read() {
             XFree(screens);
         }
     }
-    XCloseDisplay(display);
+    Window root = 0, child = 0;
+    int x = 0, y = 0;
+    unsigned int buttons = 0;
+    if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &shape.pointerX, &shape.pointerY, &x, &y,
+                      &buttons) == False)
+        shape.pointerX = shape.pointerY = 0;
     return shape;
 }
 
