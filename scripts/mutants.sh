@@ -78,6 +78,9 @@ platform/user/InputRouter.cpp | & DLGC_WANTCHARS)) MessageBeep(0); | )) MessageB
 platform/drivers/sdl/TypedText.cpp | ansi.push_back(byte == '?' && c != U'?' ? '\0' : byte); | if (byte != '?' \|\| c == U'?') ansi.push_back(byte); | typed text marks characters outside code page 1252 instead of dropping them
 platform/drivers/sdl/HostArguments.cpp | if (!*digits \|\| !std::all_of(digits, text.c_str() + text.size(), isDigit)) return false; | if (!std::isxdigit(static_cast<unsigned char>(digits[0]))) return false; | a window id has only digits after its prefix (0x0x200001 refused)
 platform/user/WindowLifecycle.cpp | r.right = std::min(r.right, r.left + Compositor::Get().Width()); |  | a window's surface is no larger than the screen
+platform/drivers/sdl/SdlWindowDriver.cpp | if (TakeShape(LayoutOfHeads({}, shape_.heads, shape_.root))) initial_ = DesktopReadAhead::Take(bounds_); | TakeShape(LayoutOfHeads({}, shape_.heads, shape_.root)); | a saver started ahead keeps the desktop's picture read before its window
+platform/drivers/sdl/SdlWindowDriver.cpp | void SdlWindowDriver::Present(const Pixels& screen, const ScreenRect& rect) {\n    FinishStart(); | void SdlWindowDriver::Present(const Pixels& screen, const ScreenRect& rect) { | a saver started ahead makes its window at the first present
+platform/drivers/x11/DesktopReadAhead.cpp | return host == 0 \|\| | return | the desktop is read ahead for a display on this machine
 platform/user/MonitorPlacement.cpp | if (monitors.size() < 2) return window; | if (monitors.size() < 20) return window; | dialogs go on the pointer's monitor
 platform/user/MonitorPlacement.cpp | if (touched < 2 && !centred) return window; | if (touched < 2) return window; | a dialog centred on the screen moves to the pointer's monitor
 platform/user/MonitorPlacement.cpp | return Distance(a, x, y) < Distance(b, x, y); | return false; | the pointer's monitor is the one holding it, else the nearest

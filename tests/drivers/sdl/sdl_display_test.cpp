@@ -148,6 +148,35 @@ TEST_F(SdlDisplay, TheInitialPictureIsWhatTheDisplayShowedBefore) {
     EXPECT_EQ(Differences(before, screen, {0, 0, w, h}), 0);
 }
 
+// Started ahead (StartSaverDisplay), the saver's driver knows the screen and the desktop
+// before SDL's video is there, and makes its window at the first present.
+TEST_F(SdlDisplay, AStartAheadTakesTheDesktopBeforeItsWindowCoversIt) {
+    auto first = MakeSdlDriver({});
+    ASSERT_TRUE(first);
+    first->Start(DisplayMode::Saver);
+    int w = 0, h = 0;
+    first->ScreenSize(w, h);
+    Pixels desktop = Pattern(w, h, 11);
+    first->Present(desktop, {0, 0, w, h});
+    ASSERT_EQ(Differences(Shown(desktop, {0, 0, w, h}), desktop, {0, 0, w, h}), 0);
+
+    ASSERT_TRUE(StartSaverDisplay());
+    auto second = MakeSdlDriver({});
+    ASSERT_TRUE(second);
+    second->Start(DisplayMode::Saver);
+    int w2 = 0, h2 = 0;
+    second->ScreenSize(w2, h2);
+    EXPECT_EQ(w2, w);
+    EXPECT_EQ(h2, h);
+    Pixels before = second->InitialPicture();
+    ASSERT_EQ(before.width, w);
+    ASSERT_EQ(before.height, h);
+    EXPECT_EQ(Differences(before, desktop, {0, 0, w, h}), 0);
+    Pixels screen = Pattern(w, h, 12);
+    second->Present(screen, {0, 0, w, h});
+    EXPECT_EQ(Differences(Shown(screen, {0, 0, w, h}), screen, {0, 0, w, h}), 0);
+}
+
 TEST_F(SdlDisplay, AnExposedSaverWindowAsksForTheScreenAgain) {
     auto saver = MakeSdlDriver({});
     ASSERT_TRUE(saver);
