@@ -66,12 +66,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 #ifdef RUVA_HAVE_SDL
-    // Asked for by name, the driver is tried even where no display seems to be, and says
-    // itself why it cannot start.
     // The saver's window over an X11 desktop: SDL's video and the desktop's picture start on
     // threads of their own, and the saver's first timer period runs while they end. A display
     // that does not open is then said so when the window is first needed.
     bool ahead = !sdlOptions.embedded && platform::AsksForSaverMode(tail) && platform::StartSaverDisplay();
+    // Asked for by name, the driver is tried even where no display seems to be, and says
+    // itself why it cannot start.
     std::string why;
     if (driverName.empty() && !sdlOptions.embedded && !ahead && !platform::DisplayAvailable(&why)) {
         // A display that is named but does not open is the user's to mend: say why.

@@ -17,7 +17,7 @@ struct XScreenShape {
     std::vector<ScreenRect> heads;   // empty when Xinerama is not active
     int pointerX = 0, pointerY = 0;  // where the pointer is, on the root window
 
-    // On a connection of its own.
+    // On a connection of its own; or on display, which stays open.
     static XScreenShape Read();
     static XScreenShape Read(Display* display);
 };
