@@ -77,12 +77,15 @@ XScreenShape DesktopReadAhead::Shape() {
 
 Pixels DesktopReadAhead::Take(const ScreenRect& rect) {
     ReadAhead& state = State();
+    if (!state.begun) return DesktopCapture::ReadRoot(rect);
     if (state.thread.joinable()) state.thread.join();
     Pixels picture = std::move(state.picture);
     state.picture = {};
-    if (!Same(state.shape.root, rect) || picture.data.empty()) picture = DesktopCapture::ReadRoot(rect);
+    ScreenRect read = state.shape.root;
     state.shape.root = {};
-    return picture;
+    // No second read: SDL's video may be starting on its thread meanwhile. A part other than
+    // the one read, or a read that failed, leaves the plain desktop.
+    return Same(read, rect) ? std::move(picture) : Pixels{};
 }
 
 }  // namespace platform

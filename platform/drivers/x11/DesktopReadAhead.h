@@ -22,8 +22,9 @@ public:
     // The screen's shape as the read found it, once it has ended; read now when none was
     // begun.
     static XScreenShape Shape();
-    // The part rect of the root window: the picture read ahead when it is that part, else
-    // one read now. Whoever maps a window over the desktop does so only after this.
+    // The part rect of the root window, once: the picture read ahead when it is that part
+    // (empty when it is not); read now when none was begun. Whoever maps a window over the
+    // desktop does so only after this.
     static Pixels Take(const ScreenRect& rect);
     // True for a DISPLAY on this machine: ":0", ":0.0", "unix:1", "/path/to/socket:0".
     static bool IsLocal(const char* display);
