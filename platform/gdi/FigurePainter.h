@@ -30,9 +30,9 @@ public:
     void Paint(Pixels& surface, const std::vector<Figure>& figures, const ScreenRect& clip);
 
 private:
-    // The figures shown_[from, to) front to back, inside area.
+    // The figures shown_[from, to) front to back, inside writable.
     void PaintCovered(Pixels& surface, const std::vector<Figure>& figures, size_t from, size_t to,
-                      const ScreenRect& area);
+                      const ScreenRect& writable);
     void PaintEllipse(const Figure& figure, const ScreenRect& area);
     std::vector<uint32_t> shown_;  // the figures that reach into the area, in order
     detail::CoveredRows rows_;
