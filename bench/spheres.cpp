@@ -9,6 +9,8 @@
 //              over it, from pieces of rows worked out before the clock starts;
 //   bytes      each visible pixel's bytes written once, one colour, a row at a time: what
 //              no painter of the sphere can beat, colours or not;
+//   painter    the held-back figures' painter alone (FigurePainter), on the discs the
+//              drawing calls hold back: gdi without the calls;
 //   raster     the rasterizer's Ellipse directly, disc over disc;
 //   pixman     pixman filling each disc's rows as boxes, disc over disc;
 //   cairo      cairo filling the same discs without antialiasing on an image surface.
@@ -17,12 +19,14 @@
 #include <cairo.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "gdi/FigurePainter.h"
 #include "gdi/Raster.h"
 
 #if __has_include("testing/Scenario.h")
@@ -178,6 +182,22 @@ void Raster(benchmark::State& state) {
     }
 }
 
+void Painter(benchmark::State& state) {
+    const int r = static_cast<int>(state.range(0));
+    platform::Pixels surface = Surface();
+    std::vector<platform::raster::Figure> discs;
+    for (int k = r; k >= 1; --k) discs.push_back({platform::raster::Figure::Ellipse, DiscBox(k), DiscColour(k)});
+    const platform::ScreenRect clip{0, 0, kWidth, kHeight};
+    platform::raster::FigurePainter painter;
+    painter.Paint(surface, discs, clip);
+    if (!Same(surface, Expected(r, 0))) state.SkipWithError("the painter's sphere differs from the reference");
+    for (auto _ : state) {
+        painter.Paint(surface, discs, clip);
+        benchmark::DoNotOptimize(surface.data.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void Pixman(benchmark::State& state) {
     const int r = static_cast<int>(state.range(0));
     platform::Pixels surface = Surface();
@@ -279,23 +299,28 @@ void Gdi(benchmark::State& state, bool holdBack) {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+            else if (run.aggregate_name == "median")
+                medians_[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         // gdi/reference and gdi/bytes against the goal (at most 3); immediate/gdi what
-        // holding back gains.
+        // holding back gains; painter/bytes the painter without the calls. With repetitions,
+        // each time is the median of its runs.
         std::printf("\ntime ratios per sphere\n");
-        std::printf("%8s %15s %10s %14s %11s %12s %18s\n", "radius", "gdi/reference", "gdi/bytes", "immediate/gdi",
-                    "cairo/gdi", "pixman/gdi", "raster/reference");
+        std::printf("%8s %15s %10s %14s %11s %12s %18s %14s\n", "radius", "gdi/reference", "gdi/bytes", "immediate/gdi",
+                    "cairo/gdi", "pixman/gdi", "raster/reference", "painter/bytes");
         for (int r : kRadii) {
-            std::printf("%8d %15s %10s %14s %11s %12s %18s\n", r, Ratio("gdi", "reference", r).c_str(),
+            std::printf("%8d %15s %10s %14s %11s %12s %18s %14s\n", r, Ratio("gdi", "reference", r).c_str(),
                         Ratio("gdi", "bytes", r).c_str(), Ratio("immediate", "gdi", r).c_str(),
                         Ratio("cairo", "gdi", r).c_str(), Ratio("pixman", "gdi", r).c_str(),
-                        Ratio("raster", "reference", r).c_str());
+                        Ratio("raster", "reference", r).c_str(), Ratio("painter", "bytes", r).c_str());
         }
     }
 
@@ -305,13 +330,25 @@ private:
         char nameA[64], nameB[64];
         std::snprintf(nameA, sizeof nameA, "sphere_%s/%d", a, r);
         std::snprintf(nameB, sizeof nameB, "sphere_%s/%d", b, r);
-        const auto x = times_.find(nameA), y = times_.find(nameB);
-        if (x == times_.end() || y == times_.end() || y->second <= 0) return "-";
+        const double over = Time(nameA), under = Time(nameB);
+        if (over <= 0 || under <= 0) return "-";
         char text[32];
-        std::snprintf(text, sizeof text, "%.2f", x->second / y->second);
+        std::snprintf(text, sizeof text, "%.2f", over / under);
         return text;
     }
-    std::map<std::string, double> times_;
+    // The median of a benchmark's runs, or 0 when it did not run.
+    double Time(const std::string& name) const {
+        if (const auto m = medians_.find(name); m != medians_.end()) return m->second;
+        const auto t = times_.find(name);
+        return t == times_.end() ? 0 : Median(t->second);
+    }
+    static double Median(std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        const size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace
@@ -320,6 +357,7 @@ int main(int argc, char** argv) {
     for (int r : kRadii) {
         benchmark::RegisterBenchmark("sphere_reference", Reference)->Arg(r);
         benchmark::RegisterBenchmark("sphere_bytes", Bytes)->Arg(r);
+        benchmark::RegisterBenchmark("sphere_painter", Painter)->Arg(r);
         benchmark::RegisterBenchmark("sphere_raster", Raster)->Arg(r);
         benchmark::RegisterBenchmark("sphere_pixman", Pixman)->Arg(r);
         benchmark::RegisterBenchmark("sphere_cairo", Cairo)->Arg(r);

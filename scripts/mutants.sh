@@ -102,9 +102,28 @@ platform/gdi/CoveredRows.h | if (x0 >= only.from && x1 <= only.to) return; | if 
 platform/gdi/CoveredRows.h | rows_[i].assign(1, only); | rows_[i].clear(); | a row that needs a list keeps its decided run
 platform/gdi/CoveredRows.cpp | merged = {std::min(merged.from, r.from), std::max(merged.to, r.to)}; | merged = {merged.from, std::max(merged.to, r.to)}; | decided runs merge without losing pixels
 platform/gdi/CoveredRows.cpp | decided.insert(decided.begin() + static_cast<long>(first), merged); | decided.push_back(merged); | decided runs stay sorted
-platform/gdi/FigurePainter.cpp | for (size_t i = figures.size(); i-- > 0;) { | for (size_t i = 0; i < figures.size(); ++i) { | the last figure drawn wins
+platform/gdi/FigurePainter.cpp | for (size_t i = to; i-- > from;) { | for (size_t i = from; i < to; ++i) { | the last figure drawn wins
 platform/gdi/FigurePainter.cpp | if (lower != upper && lower >= area.top | if (lower != upper && lower > area.top | mirrored lower rows are painted at the clip's top
 platform/gdi/RasterEllipseRows.h | (reach + 2) > limit) return reach; | (reach + 2) >= limit) return reach; | stepped row widths match the exact rule
+platform/gdi/FigurePainter.cpp | return j - i >= 2 ? j : i; | return i + 1 < shown_.size() ? shown_.size() : i; | a stack ends at the first figure that does not follow
+platform/gdi/DiscStack.h | w <= last.right - last.left && | w >= 1 && | a larger disc ends a stack
+platform/gdi/DiscStack.h | last.left + last.right == int64_t{next.left} + next.right && | | a disc of another middle column ends a stack
+platform/gdi/DiscStack.h | last.top + last.bottom == int64_t{next.top} + next.bottom; | true; | a disc of another middle row ends a stack
+platform/gdi/DiscStack.cpp | lefts_.push_back(static_cast<int16_t>(-((rows.Reach(rows.Limit(t)) + 1) / 2))); | lefts_.push_back(static_cast<int16_t>(-(rows.Reach(rows.Limit(t)) / 2))); | a stack's spans follow the rasterizer's rule
+platform/gdi/DiscStack.cpp | if (e1 > -kStore / 2) break; | if (e1 > -kStore / 2 + 1) break; | a store a piece only while the next span is a store wide
+platform/gdi/DiscStack.cpp | if (e1 - e0 > kStore) [[unlikely]] | if (e1 - e0 > kStore + 1) [[unlikely]] | a piece longer than a store is filled whole
+platform/gdi/DiscStack.cpp | for (int64_t x = l0 + kStore; x < l1; x += kStore) Put(h, x, c); | | a long left piece of a cut row is filled whole
+platform/gdi/DiscStack.cpp | x > r1 - kStore; x -= kStore) Put(h, x, c); | x > r1; x -= kStore) Put(h, x, c); | a long right piece of a cut row is filled whole
+platform/gdi/DiscStack.cpp | if (r1 - l1 < kStore) break; | if (r1 - l1 < kStore - 1) break; | a cut row takes a store a piece only while the next span is a store wide
+platform/gdi/DiscStack.cpp | const int64_t at = std::min(l1, r0 - kStore);\n        Gather<false> | const int64_t at = l1;\n        Gather<false> | the register of a row's narrow middle stays inside the last wide span
+platform/gdi/DiscStack.cpp | const int64_t at = std::min(l1, r0 - kStore);\n        Gather<true> | const int64_t at = l1;\n        Gather<true> | the register of a cut row's narrow middle stays inside the last wide span
+platform/gdi/DiscStack.cpp | for (int64_t i = 0; i < n; ++i) { | for (int64_t i = 0; i <= n; ++i) { | a row narrower than a store is written to its end and no further
+platform/gdi/DiscStack.cpp | for (int64_t x = m.from; x < m.mid - kStore / 2; x += kStore) block(x); | for (int64_t x = m.from; x < m.mid - kStore; x += kStore) block(x); | every block of a row's left half is mirrored
+platform/gdi/DiscStack.cpp |     block(m.mid - kStore / 2);\n | \n | the middle block of a row is mirrored
+platform/gdi/DiscStack.cpp | if (mid + e < f.area.left \|\| mid + odd - e > f.area.right) | if (mid + e < f.area.left - 1 \|\| mid + odd - e > f.area.right) | a row reaching past the area's left is cut
+platform/gdi/DiscStack.cpp | if (mid + e < f.area.left \|\| mid + odd - e > f.area.right) | if (mid + e < f.area.left \|\| mid + odd - e > f.area.right + 1) | a row reaching past the area's right is cut
+platform/gdi/DiscStack.cpp | frame.end = std::min(half, | frame.end = std::min(half - 1, | a stack's middle row is painted
+platform/gdi/DiscStack.cpp | Row(*f.surface, static_cast<int>(inB ? yb : ya)), | Row(*f.surface, static_cast<int>(yb)), | a lower row outside the area is left alone
 platform/gdi/DcTable.cpp | if (figures_.HeldBy(handle)) figures_.Flush(); |  | ReleaseDC paints what its context held
 platform/gdi/Overstrike.cpp | const bool keepsShape = !InkOf(glyphs[i], x + 2, y); | const bool keepsShape = true; | gaps inside a letter stay open in bold text
 platform/gdi/Overstrike.cpp | for (int dy = -1; dy <= 1; ++dy) | for (int dy = 0; dy <= 0; ++dy) | a diagonal neighbour counts as touching in bold text

@@ -8,17 +8,49 @@
 namespace platform::raster {
 
 void FigurePainter::Paint(Pixels& surface, const std::vector<Figure>& figures, const ScreenRect& clip) {
+    const ScreenRect writable = detail::Writable(surface, clip);
+    if (writable.empty()) return;
+    shown_.clear();
+    for (size_t i = 0; i < figures.size(); ++i)
+        if (!figures[i].box.empty() && !detail::Intersect(figures[i].box, writable).empty())
+            shown_.push_back(static_cast<uint32_t>(i));
+    using detail::DiscStack;
+    // Where a stack of two discs or more starts at shown_[i], its end; else i.
+    const auto stackEnd = [&](size_t i) {
+        size_t j = i;
+        if (const Figure& f = figures[shown_[i]]; DiscStack::Takes(f.kind == Figure::Ellipse, f.box))
+            for (j = i + 1; j < shown_.size(); ++j) {
+                const Figure& next = figures[shown_[j]];
+                if (!DiscStack::Follows(figures[shown_[j - 1]].box, next.kind == Figure::Ellipse, next.box)) break;
+            }
+        return j - i >= 2 ? j : i;
+    };
+    for (size_t i = 0; i < shown_.size();) {
+        if (const size_t end = stackEnd(i); end != i) {
+            stacks_.Paint(surface, figures.data(), shown_.data() + i, end - i, writable);
+            i = end;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < shown_.size() && stackEnd(end) == end) ++end;
+        PaintCovered(surface, figures, i, end, writable);
+        i = end;
+    }
+}
+
+void FigurePainter::PaintCovered(Pixels& surface, const std::vector<Figure>& figures, size_t from, size_t to,
+                                 const ScreenRect& writable) {
     ScreenRect reach{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (const Figure& f : figures)
-        if (!f.box.empty())
-            reach = {std::min(reach.left, f.box.left), std::min(reach.top, f.box.top),
-                     std::max(reach.right, f.box.right), std::max(reach.bottom, f.box.bottom)};
-    const ScreenRect area = detail::Intersect(reach, detail::Writable(surface, clip));
+    for (size_t i = from; i < to; ++i) {
+        const ScreenRect& b = figures[shown_[i]].box;
+        reach = {std::min(reach.left, b.left), std::min(reach.top, b.top), std::max(reach.right, b.right),
+                 std::max(reach.bottom, b.bottom)};
+    }
+    const ScreenRect area = detail::Intersect(reach, writable);
     if (area.empty()) return;
     rows_.Reset(surface, area);
-    for (size_t i = figures.size(); i-- > 0;) {
-        const Figure& f = figures[i];
-        if (f.box.empty()) continue;
+    for (size_t i = to; i-- > from;) {
+        const Figure& f = figures[shown_[i]];
         if (f.kind == Figure::Ellipse) {
             PaintEllipse(f, area);
             continue;

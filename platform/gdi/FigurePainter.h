@@ -1,12 +1,18 @@
 // Filled figures without an outline (rectangles and ellipses of one colour each), painted
 // front to back: the last figure first, and each earlier one only where no later one lies.
 // The pixels end as drawing the figures in order would leave them, each written once.
+//
+// A run is cut into groups, painted in order, each over the ones before: stacks of discs of
+// one centre, each no larger than the last (a sphere; DiscStack.h paints them, row by row),
+// and between them the other figures, painted front to back with what each row has decided
+// kept aside (CoveredRows.h).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "gdi/CoveredRows.h"
+#include "gdi/DiscStack.h"
 #include "gdi/Pixels.h"
 
 namespace platform::raster {
@@ -24,8 +30,13 @@ public:
     void Paint(Pixels& surface, const std::vector<Figure>& figures, const ScreenRect& clip);
 
 private:
+    // The figures shown_[from, to) front to back, inside writable.
+    void PaintCovered(Pixels& surface, const std::vector<Figure>& figures, size_t from, size_t to,
+                      const ScreenRect& writable);
     void PaintEllipse(const Figure& figure, const ScreenRect& area);
+    std::vector<uint32_t> shown_;  // the figures that reach into the area, in order
     detail::CoveredRows rows_;
+    detail::DiscStack stacks_;
 };
 
 }  // namespace platform::raster
