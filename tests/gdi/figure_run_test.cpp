@@ -70,7 +70,7 @@ private:
 // What one playing of a script leaves: the surface after each read and at the end, what
 // the reads returned, and the pixels reported as changed before each read and the end.
 struct Outcome {
-    std::vector<std::vector<uint32_t>> pictures;
+    std::vector<platform::PixelData> pictures;
     std::vector<COLORREF> reads;
     std::vector<ScreenRect> touched;  // since the last read
     std::vector<std::vector<bool>> reported;

@@ -74,7 +74,7 @@ TEST_F(PngFiles, RoundTripKeepsEveryColourAndDropsTheTopByte) {
     ASSERT_TRUE(platform::ReadPng(Path("a.png"), read));
     ASSERT_EQ(read.width, 37);
     ASSERT_EQ(read.height, 21);
-    std::vector<uint32_t> expected = written.data;
+    platform::PixelData expected = written.data;
     for (uint32_t& v : expected) v &= 0x00FFFFFFu;
     EXPECT_EQ(read.data, expected);
     EXPECT_EQ(Entries(), std::vector<std::string>{"a.png"});  // no temporary left over
