@@ -65,7 +65,14 @@ public:
     // fills event, or false at the deadline. kNoDeadline waits for input only.
     virtual bool WaitEvent(uint64_t deadlineMs, InputEvent& event) = 0;
 
-    // The composed screen changed inside rect; the driver shows it.
+    // Where whole-screen pictures (the desktop, the saver's surface, the composed screen)
+    // get their memory: memory the driver shares with the display, which it shows without
+    // a copy; null for the heap.
+    virtual PixelMemory* ScreenMemory() { return nullptr; }
+
+    // The composed screen changed inside rect; the driver shows it. The driver may go on
+    // reading screen until its next WaitEvent returns: the platform draws nothing between
+    // a present and its next wait.
     virtual void Present(const Pixels& screen, const ScreenRect& rect) = 0;
     // The screen inside rect became one XRGB colour; the driver shows it as a fill, without
     // the pixels. False when it cannot: then the caller presents the pixels instead.

@@ -34,10 +34,9 @@ ScreenRect Shifted(const ScreenRect& r, int dx, int dy) {
     return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
-Pixels Plain(int width, int height) {
-    Pixels p;
-    p.width = width;
-    p.height = height;
+// memory, when given, lends the pixels' memory.
+Pixels Plain(int width, int height, PixelMemory* memory = nullptr) {
+    Pixels p{width, height, PixelData(PixelAllocator<uint32_t>(memory))};
     p.data.assign(static_cast<size_t>(width) * height, ToXrgb(GetSysColor(COLOR_BACKGROUND)));
     return p;
 }
@@ -83,7 +82,7 @@ void Compositor::Resize(int width, int height) {
     height = std::max(height, 0);
     // A desktop that a window took stays with the driver until it is needed.
     if ((width != width_ || height != height_) && !desktopTaken_) {
-        Pixels desktop = Plain(width, height);
+        Pixels desktop = Plain(width, height, ScreenMemory());
         CopyOverlap(desktop_, desktop);
         desktop_ = std::move(desktop);
     }
@@ -97,6 +96,8 @@ void Compositor::Resize(int width, int height) {
     DirtyAll();
 }
 
+PixelMemory* Compositor::ScreenMemory() const { return driver_ ? driver_->ScreenMemory() : nullptr; }
+
 Pixels Compositor::DesktopFromDriver() {
     // The driver's picture of the whole screen becomes the desktop as it is: a second
     // whole-screen buffer for a moment would raise the peak of the memory.
@@ -104,7 +105,7 @@ Pixels Compositor::DesktopFromDriver() {
     if (initial.width == width_ && initial.height == height_ &&
         initial.data.size() == static_cast<size_t>(width_) * height_)
         return initial;
-    Pixels desktop = Plain(width_, height_);
+    Pixels desktop = Plain(width_, height_, ScreenMemory());
     CopyOverlap(initial, desktop);
     return desktop;
 }
@@ -225,7 +226,7 @@ void Compositor::PresentDirty() {
             driver_->Present(*source, r);
             continue;
         }
-        if (screen_.width != width_ || screen_.height != height_) screen_ = Plain(width_, height_);
+        if (screen_.width != width_ || screen_.height != height_) screen_ = Plain(width_, height_, ScreenMemory());
         ComposeInto(screen_, 0, 0, r);
         driver_->Present(screen_, r);
         composed = true;
@@ -238,7 +239,10 @@ void Compositor::PresentDirty() {
 
 Pixels Compositor::Capture(const ScreenRect& rect) {
     FlushPendingDrawing();
-    Pixels out = Plain(std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0));
+    // A picture of the whole screen is the first picture of a window over it.
+    bool whole = rect.left == 0 && rect.top == 0 && rect.right == width_ && rect.bottom == height_;
+    Pixels out = Plain(std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0),
+                       whole ? ScreenMemory() : nullptr);
     ScreenRect source = Intersect(rect, {0, 0, width_, height_});
     if (!source.empty()) ComposeInto(out, -rect.left, -rect.top, source);
     return out;

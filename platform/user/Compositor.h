@@ -56,6 +56,7 @@ private:
         uint32_t colour;
     };
     Pixels DesktopFromDriver();
+    PixelMemory* ScreenMemory() const;
     void ComposeInto(Pixels& to, int dx, int dy, const ScreenRect& rect);
     HWND SoleWindowOver(const ScreenRect& rect) const;
     const Pixels* SoleSource(const ScreenRect& rect);

@@ -170,7 +170,7 @@ void SdlWindowDriver::AttachDirect() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
-        direct_.Attach(info.info.x11.display, info.info.x11.window);
+        direct_.Attach(info.info.x11.display, info.info.x11.window, &screenMemory_);
 }
 
 void SdlWindowDriver::Grab() {
@@ -279,6 +279,8 @@ int64_t SdlWindowDriver::CalendarTime() { return static_cast<int64_t>(std::time(
 
 bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
     FinishStart();
+    // The platform draws again once this returns, maybe on pixels just presented.
+    direct_.Settle();
     ThrottleInput();
     if (grabPending_) {
         grabPending_ = false;

@@ -1,7 +1,6 @@
 #include "drivers/x11/DesktopCapture.h"
 
 #include <X11/Xutil.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <bit>
@@ -15,21 +14,6 @@
 namespace platform {
 
 namespace {
-
-// Read in bands through a small shared segment: a whole 4K desktop read at once would
-// hold a second copy of it (33 MB) in the answer; a band is 1 MB.
-constexpr size_t kBandBytes = 1u << 20;
-
-// Room for n pixels. A whole desktop is thousands of pages, and taking each on its first
-// touch cost more than reading the picture (30 ms at 3840x2160): in large pages the kernel
-// maps it in a few steps.
-void Reserve(Pixels& picture, size_t n) {
-    picture.data.reserve(n);
-    constexpr uintptr_t kLarge = 2u << 20;
-    auto begin = reinterpret_cast<uintptr_t>(picture.data.data());
-    uintptr_t first = (begin + kLarge - 1) & ~(kLarge - 1), last = (begin + n * sizeof(uint32_t)) & ~(kLarge - 1);
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
 
 bool NativeXrgb(const XPixelFormat& format, const XImage& image) {
     return format.IsXrgb() && image.bits_per_pixel == 32 &&
@@ -49,38 +33,33 @@ void CopyRows(const XImage& image, const XPixelFormat& format, Pixels& picture, 
     }
 }
 
+// Straight into a segment of memory, which becomes the picture's own memory: no copy.
 bool ReadShared(Display* display, Window window, const XWindowAttributes& attributes, const ScreenRect& rect,
-                Pixels& picture) {
+                XShmPixelMemory& memory, Pixels& picture) {
     XPixelFormat format(attributes.visual->red_mask, attributes.visual->green_mask, attributes.visual->blue_mask);
-    if (!format.IsXrgb() || !XShmSegment::ThirtyTwoBits(display, attributes.depth)) return false;
+    if (!format.IsXrgb() || !XShmSegment::ThirtyTwoBits(display, attributes.depth) || !memory.Use(display))
+        return false;
     const int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    const int rows = std::max(1, static_cast<int>(kBandBytes / (static_cast<size_t>(w) * 4)));
-    XShmSegment segment(display, attributes.visual, attributes.depth, static_cast<size_t>(rows) * w * 4);
-    if (!segment.Usable()) return false;
-    picture.width = w;
-    picture.height = h;
-    Reserve(picture, static_cast<size_t>(w) * h);
+    picture = Pixels{w, h, PixelData(PixelAllocator<uint32_t>(&memory))};
     picture.data.resize(static_cast<size_t>(w) * h);
-    for (int top = 0; top < h; top += rows) {
-        int n = std::min(rows, h - top);
-        if (!segment.Get(window, rect.left, rect.top + top, w, n)) return false;
-        const uint32_t* from = segment.Memory();
-        uint32_t* to = &picture.at(0, top);
-        for (size_t i = 0; i < static_cast<size_t>(w) * n; ++i) to[i] = from[i] & 0xFFFFFF;
-    }
+    XShmSegment* segment = memory.Holding(picture.data.data());
+    if (!segment || !segment->Get(window, attributes.visual, attributes.depth, rect.left, rect.top, w, h))
+        return false;
+    // The bits above the colour are the server's to fill; ours are zero.
+    for (uint32_t& p : picture.data) p &= 0xFFFFFF;
     return true;
 }
 
 }  // namespace
 
-Pixels DesktopCapture::Read(Display* display, Window window, const ScreenRect& rect) {
+Pixels DesktopCapture::Read(Display* display, Window window, const ScreenRect& rect, XShmPixelMemory* memory) {
     Pixels picture;
     if (rect.empty()) return picture;
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || !attributes.visual ||
         (attributes.visual->c_class != TrueColor && attributes.visual->c_class != DirectColor))
         return picture;
-    if (ReadShared(display, window, attributes, rect, picture)) return picture;
+    if (memory && ReadShared(display, window, attributes, rect, *memory, picture)) return picture;
     picture = {};
     XErrorTrap trap(display);
     XImage* image = XGetImage(display, window, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
@@ -98,10 +77,11 @@ Pixels DesktopCapture::Read(Display* display, Window window, const ScreenRect& r
     return picture;
 }
 
-Pixels DesktopCapture::ReadRoot(const ScreenRect& rect) {
+Pixels DesktopCapture::ReadRoot(const ScreenRect& rect, XShmPixelMemory* memory) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return {};
-    Pixels picture = Read(display, DefaultRootWindow(display), rect);
+    Pixels picture = Read(display, DefaultRootWindow(display), rect, memory);
+    if (memory) memory->Use(nullptr);
     XCloseDisplay(display);
     return picture;
 }

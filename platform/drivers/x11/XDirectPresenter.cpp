@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "drivers/ScreenGeometry.h"
 #include "drivers/x11/XErrorTrap.h"
@@ -12,24 +11,17 @@
 
 namespace platform {
 
-namespace {
-
-// The staging segment: a large sphere's rectangle (402 x 402, 0.6 MB) or a dialog fits in
-// one put; the whole screen goes in bands, each waiting for the one before. It costs 1 MB
-// of the saver's resident memory.
-constexpr size_t kSegmentBytes = 1u << 20;
-
-}  // namespace
-
 XDirectPresenter::~XDirectPresenter() { Detach(); }
 
 void XDirectPresenter::Detach() {
-    segment_.reset();
+    if (memory_ && memory_->InUse() == display_) memory_->Use(nullptr);
+    memory_ = nullptr;
+    lastPut_ = 0;
     if (gc_) XFreeGC(display_, gc_);
     gc_ = nullptr;
 }
 
-bool XDirectPresenter::Attach(Display* display, Window window) {
+bool XDirectPresenter::Attach(Display* display, Window window, XShmPixelMemory* memory) {
     if (!display || !window || gc_) return false;
     XWindowAttributes attributes;
     {
@@ -51,29 +43,28 @@ bool XDirectPresenter::Attach(Display* display, Window window) {
     depth_ = attributes.depth;
     gc_ = XCreateGC(display_, window_, 0, nullptr);
     if (!gc_) return false;
-    segment_ = std::make_unique<XShmSegment>(display_, visual_, depth_, kSegmentBytes);
+    if (memory && memory->Use(display_)) memory_ = memory;
     return true;
 }
+
+PixelMemory* XDirectPresenter::Shared() const { return memory_; }
 
 void XDirectPresenter::Put(const Pixels& screen, const ScreenRect& rect, int width, int height) {
     if (!gc_) return;
     ScreenRect r = ClipToScreen(rect, std::min(screen.width, width), std::min(screen.height, height));
     if (r.empty() || screen.data.size() < static_cast<size_t>(screen.width) * screen.height) return;
-    if (Shared()) return PutShared(screen, r);
-    PutThroughSocket(screen, r);
+    XShmSegment* segment = memory_ ? memory_->Holding(screen.data.data()) : nullptr;
+    if (!segment || screen.data.data() != segment->Memory()) return PutThroughSocket(screen, r);
+    lastPut_ = NextRequest(display_);
+    segment->Put(window_, gc_, visual_, depth_, screen.width, screen.height, r.left, r.top, r.left, r.top,
+                 r.right - r.left, r.bottom - r.top);
 }
 
-void XDirectPresenter::PutShared(const Pixels& screen, const ScreenRect& r) {
-    const int w = r.right - r.left;
-    const int rows = static_cast<int>(segment_->Bytes() / (static_cast<size_t>(w) * 4));
-    for (int top = r.top; top < r.bottom; top += rows) {
-        int h = std::min(rows, r.bottom - top);
-        uint32_t* to = segment_->Memory();
-        for (int y = 0; y < h; ++y)
-            std::memcpy(to + static_cast<size_t>(y) * w,
-                        &screen.data[static_cast<size_t>(top + y) * screen.width + r.left], static_cast<size_t>(w) * 4);
-        segment_->Put(window_, gc_, r.left, top, w, h);
-    }
+void XDirectPresenter::Settle() {
+    // The server reads a put when it handles the request; any answer to a later request
+    // proves that it has.
+    if (lastPut_ && LastKnownRequestProcessed(display_) < lastPut_) XSync(display_, False);
+    lastPut_ = 0;
 }
 
 void XDirectPresenter::PutThroughSocket(const Pixels& screen, const ScreenRect& r) {

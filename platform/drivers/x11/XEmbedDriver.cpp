@@ -37,6 +37,8 @@ XEmbedDriver::XEmbedDriver(Display* display, const EmbedTarget& target, std::uni
 
 XEmbedDriver::~XEmbedDriver() {
     direct_.Detach();
+    initial_ = {};
+    screenMemory_.Use(nullptr);
     if (image_) XDestroyImage(image_);
     if (gc_) XFreeGC(display_, gc_);
     XCloseDisplay(display_);
@@ -85,8 +87,8 @@ void XEmbedDriver::Start(DisplayMode) {
     // failed request is caught (XErrorTrap) and the next wait ends the session.
     if (!Attach()) return End(nullptr);
     gc_ = XCreateGC(display_, target_, 0, nullptr);
-    initial_ = DesktopCapture::Read(display_, target_, {0, 0, width_, height_});
-    if (!direct_.Attach(display_, target_)) MakeImage();
+    initial_ = DesktopCapture::Read(display_, target_, {0, 0, width_, height_}, &screenMemory_);
+    if (!direct_.Attach(display_, target_, &screenMemory_)) MakeImage();
 }
 
 void XEmbedDriver::MakeImage() {
@@ -161,6 +163,8 @@ void XEmbedDriver::HandleXEvent(const XEvent& e) {
 }
 
 bool XEmbedDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
+    // The platform draws again once this returns, maybe on pixels just presented.
+    direct_.Settle();
     for (;;) {
         while (XPending(display_)) {
             XEvent e;

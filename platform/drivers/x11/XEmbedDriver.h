@@ -39,6 +39,7 @@ public:
     void Start(DisplayMode mode) override;
     void ScreenSize(int& width, int& height) override;
     Pixels InitialPicture() override;
+    PixelMemory* ScreenMemory() override { return direct_.Shared(); }
     uint64_t NowMs() override;
     int64_t CalendarTime() override;
     bool WaitEvent(uint64_t deadlineMs, InputEvent& event) override;
@@ -64,6 +65,8 @@ private:
     Visual* visual_ = nullptr;
     int depth_ = 0;
     GC gc_ = nullptr;
+    // The desktop's picture and the saver's surface, shared with the server.
+    XShmPixelMemory screenMemory_;
     // Our way to the window when its pixels are ours (XRGB on 32 bits); it keeps no copy
     // of the window's picture.
     XDirectPresenter direct_;
@@ -72,7 +75,7 @@ private:
     XImage* image_ = nullptr;
     int width_ = 0, height_ = 0;
     bool ended_ = false;
-    Pixels initial_;
+    Pixels initial_;  // in screenMemory_, which outlives it
     std::deque<InputEvent> pending_;
     std::unique_ptr<SoundPlayer> sound_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -37,10 +37,9 @@ bool XShmSegment::ThirtyTwoBits(Display* display, int depth) {
     return fits;
 }
 
-XShmSegment::XShmSegment(Display* display, Visual* visual, int depth, size_t bytes)
-    : display_(display), visual_(visual), depth_(depth) {
+XShmSegment::XShmSegment(size_t bytes) {
     info_.shmid = -1;
-    if (gDisabled || !display || !visual || bytes == 0 || !XShmQueryExtension(display)) return;
+    if (bytes == 0) return;
     int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (id < 0) {
         SayOnce(std::strerror(errno));
@@ -48,7 +47,7 @@ XShmSegment::XShmSegment(Display* display, Visual* visual, int depth, size_t byt
     }
     void* address = shmat(id, nullptr, 0);
     // Marked for removal at once: the segment goes when both we and the server detach,
-    // even if we end abruptly.
+    // even if we end abruptly. Linux still lets the server attach it.
     shmctl(id, IPC_RMID, nullptr);
     if (address == reinterpret_cast<void*>(-1)) {
         SayOnce(std::strerror(errno));
@@ -57,69 +56,63 @@ XShmSegment::XShmSegment(Display* display, Visual* visual, int depth, size_t byt
     info_.shmid = id;
     info_.shmaddr = static_cast<char*>(address);
     info_.readOnly = False;
-    bool attached = false;
-    {
-        // A remote server cannot reach our memory and answers with an error.
-        XErrorTrap trap(display_);
-        attached = XShmAttach(display_, &info_) && !trap.Failed();
-    }
-    if (!attached) {
-        shmdt(info_.shmaddr);
-        info_.shmaddr = nullptr;
-        return;
-    }
     bytes_ = bytes;
 }
 
 XShmSegment::~XShmSegment() {
-    if (!Usable()) return;
-    XShmDetach(display_, &info_);
-    XSync(display_, False);
-    shmdt(info_.shmaddr);
+    AttachTo(nullptr);
+    if (info_.shmaddr) shmdt(info_.shmaddr);
 }
 
-uint32_t* XShmSegment::Memory() {
-    // A put is read by the server when it handles the request; any answer to a later
-    // request proves that. Only when none came yet is a round trip needed.
-    if (lastPut_ && LastKnownRequestProcessed(display_) < lastPut_) XSync(display_, False);
-    lastPut_ = 0;
-    return reinterpret_cast<uint32_t*>(info_.shmaddr);
+bool XShmSegment::AttachTo(Display* display) {
+    if (display_) {
+        // Requests go in order: a put still queued reads the segment before it goes.
+        XShmDetach(display_, &info_);
+        XFlush(display_);
+        display_ = nullptr;
+    }
+    if (!display || !info_.shmaddr || gDisabled || !XShmQueryExtension(display)) return false;
+    // A remote server cannot reach our memory and answers with an error.
+    XErrorTrap trap(display);
+    if (!XShmAttach(display, &info_) || trap.Failed()) return false;
+    display_ = display;
+    return true;
 }
 
-void XShmSegment::Header(int width, int height) {
-    image_ = {};
-    image_.width = width;
-    image_.height = height;
-    image_.format = ZPixmap;
-    image_.data = info_.shmaddr;
-    image_.obdata = reinterpret_cast<char*>(&info_);
-    image_.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    image_.bitmap_unit = 32;
-    image_.bitmap_bit_order = image_.byte_order;
-    image_.bitmap_pad = 32;
-    image_.depth = depth_;
-    image_.bytes_per_line = width * 4;
-    image_.bits_per_pixel = 32;
-    image_.red_mask = visual_->red_mask;
-    image_.green_mask = visual_->green_mask;
-    image_.blue_mask = visual_->blue_mask;
-    XInitImage(&image_);
+XImage XShmSegment::Header(Visual* visual, int depth, int width, int height) {
+    XImage image = {};
+    image.width = width;
+    image.height = height;
+    image.format = ZPixmap;
+    image.data = info_.shmaddr;
+    image.obdata = reinterpret_cast<char*>(&info_);
+    image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    image.bitmap_unit = 32;
+    image.bitmap_bit_order = image.byte_order;
+    image.bitmap_pad = 32;
+    image.depth = depth;
+    image.bytes_per_line = width * 4;
+    image.bits_per_pixel = 32;
+    image.red_mask = visual->red_mask;
+    image.green_mask = visual->green_mask;
+    image.blue_mask = visual->blue_mask;
+    XInitImage(&image);
+    return image;
 }
 
-void XShmSegment::Put(Drawable drawable, GC gc, int x, int y, int width, int height) {
-    if (!Usable() || static_cast<size_t>(width) * height * 4 > bytes_) return;
-    Header(width, height);
-    lastPut_ = NextRequest(display_);
-    XShmPutImage(display_, drawable, gc, &image_, 0, 0, x, y, width, height, False);
+void XShmSegment::Put(Drawable drawable, GC gc, Visual* visual, int depth, int imageWidth, int imageHeight, int srcX,
+                      int srcY, int x, int y, int width, int height) {
+    if (!display_ || static_cast<size_t>(imageWidth) * imageHeight * 4 > bytes_) return;
+    XImage image = Header(visual, depth, imageWidth, imageHeight);
+    XShmPutImage(display_, drawable, gc, &image, srcX, srcY, x, y, width, height, False);
     XFlush(display_);
 }
 
-bool XShmSegment::Get(Drawable drawable, int x, int y, int width, int height) {
-    if (!Usable() || static_cast<size_t>(width) * height * 4 > bytes_) return false;
-    Memory();
-    Header(width, height);
+bool XShmSegment::Get(Drawable drawable, Visual* visual, int depth, int x, int y, int width, int height) {
+    if (!display_ || static_cast<size_t>(width) * height * 4 > bytes_) return false;
+    XImage image = Header(visual, depth, width, height);
     XErrorTrap trap(display_);
-    return XShmGetImage(display_, drawable, &image_, x, y, AllPlanes) && !trap.Failed();
+    return XShmGetImage(display_, drawable, &image, x, y, AllPlanes) && !trap.Failed();
 }
 
 }  // namespace platform

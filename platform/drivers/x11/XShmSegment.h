@@ -1,9 +1,8 @@
-// One System V shared-memory segment that the X server has attached (MIT-SHM): pictures
-// pass through it without being copied through the socket. Each put or get uses an image
-// header of its own size over the segment, so one segment serves rectangles of any shape
-// that fit in it. A server without the extension, a remote one (it cannot attach our
-// memory) or a system out of segments leaves the segment unusable, and the caller sends
-// pictures through the socket instead.
+// One System V shared-memory segment, which X servers may attach (MIT-SHM): pictures in it
+// pass to and from the server without being copied through the socket. The memory is ours
+// whether or not a server attached it; it is attached to one connection at a time. A
+// server without the extension or a remote one (it cannot reach our memory) refuses it,
+// and the caller sends pictures through the socket instead.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -16,42 +15,46 @@ namespace platform {
 
 class XShmSegment {
 public:
-    // A segment of bytes on display for images of visual and depth; Usable() tells whether
-    // it came to be. A system limit is said once per process on stderr.
-    XShmSegment(Display* display, Visual* visual, int depth, size_t bytes);
+    // A segment of bytes; Memory() is null when the system has none to give, which is said
+    // once per process on stderr.
+    explicit XShmSegment(size_t bytes);
     ~XShmSegment();
     XShmSegment(const XShmSegment&) = delete;
     XShmSegment& operator=(const XShmSegment&) = delete;
 
-    bool Usable() const { return info_.shmaddr != nullptr; }
+    uint32_t* Memory() const { return reinterpret_cast<uint32_t*>(info_.shmaddr); }
     size_t Bytes() const { return bytes_; }
-    // The segment's memory, for width x height pixels of 32 bits, rows without padding.
-    // Waits first when the server may still be reading the last put.
-    uint32_t* Memory();
+    bool Holds(const void* p) const {
+        auto* at = static_cast<const char*>(p);
+        return info_.shmaddr && at >= info_.shmaddr && at < info_.shmaddr + bytes_;
+    }
 
-    // Shows width x height pixels from the segment at (x, y) of drawable; does not wait.
-    void Put(Drawable drawable, GC gc, int x, int y, int width, int height);
-    // Reads width x height pixels at (x, y) of drawable into the segment; false when the
-    // server refuses (a window not mapped).
-    bool Get(Drawable drawable, int x, int y, int width, int height);
+    // Lets the server of display read and write the segment, after detaching it from the
+    // connection it had; false when the server refuses. Null only detaches.
+    bool AttachTo(Display* display);
+    Display* Attached() const { return display_; }
+
+    // Shows width x height pixels at (srcX, srcY) of an image of imageWidth x imageHeight
+    // in the segment at (x, y) of drawable; does not wait for the server.
+    void Put(Drawable drawable, GC gc, Visual* visual, int depth, int imageWidth, int imageHeight, int srcX, int srcY,
+             int x, int y, int width, int height);
+    // Reads width x height pixels at (x, y) of drawable into the segment's start; false
+    // when the server refuses (a window not mapped).
+    bool Get(Drawable drawable, Visual* visual, int depth, int x, int y, int width, int height);
 
     // True when the server stores pixels of depth in 32 bits, as the segment's images do.
     static bool ThirtyTwoBits(Display* display, int depth);
 
-    // With false, every later segment is refused, as on a server without the extension:
-    // for tests and benchmarks that compare with the socket.
+    // With false, every server refuses segments, as one without the extension does: for
+    // tests and benchmarks that compare with the socket.
     static void Allow(bool allowed);
 
 private:
-    void Header(int width, int height);
+    XImage Header(Visual* visual, int depth, int width, int height);
 
-    Display* display_;
-    Visual* visual_;
-    int depth_;
     size_t bytes_ = 0;
     XShmSegmentInfo info_ = {};
-    XImage image_ = {};
-    unsigned long lastPut_ = 0;  // the request number of the last put; 0 when none is pending
+    Display* display_ = nullptr;
 };
 
 }  // namespace platform
