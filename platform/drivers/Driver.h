@@ -70,9 +70,9 @@ public:
     // a copy; null for the heap.
     virtual PixelMemory* ScreenMemory() { return nullptr; }
 
-    // The composed screen changed inside rect; the driver shows it. The driver may go on
-    // reading screen until its next WaitEvent returns: the platform draws nothing between
-    // a present and its next wait.
+    // The composed screen changed inside rect; the driver shows it, by the end of its next
+    // WaitEvent at the latest, and may go on reading screen until then: the platform draws
+    // nothing between a present and its next wait.
     virtual void Present(const Pixels& screen, const ScreenRect& rect) = 0;
     // The screen inside rect became one XRGB colour; the driver shows it as a fill, without
     // the pixels. False when it cannot: then the caller presents the pixels instead.

@@ -310,6 +310,8 @@ bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
             uint64_t now = NowMs();
             if (now >= deadlineMs) return false;
             got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(deadlineMs - now, INT_MAX)));
+            // SDL looked for events last thing before it gave up: no need to look again.
+            if (!got && NowMs() >= deadlineMs) return false;
         }
         if (got) Take(e);
     }

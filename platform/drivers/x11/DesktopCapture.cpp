@@ -43,8 +43,7 @@ bool ReadShared(Display* display, Window window, const XWindowAttributes& attrib
     picture = Pixels{w, h, PixelData(PixelAllocator<uint32_t>(&memory))};
     picture.data.resize(static_cast<size_t>(w) * h);
     XShmSegment* segment = memory.Holding(picture.data.data());
-    if (!segment || !segment->Get(window, attributes.visual, attributes.depth, rect.left, rect.top, w, h))
-        return false;
+    if (!segment || !segment->Get(window, attributes.visual, attributes.depth, rect.left, rect.top, w, h)) return false;
     // The bits above the colour are the server's to fill; ours are zero.
     for (uint32_t& p : picture.data) p &= 0xFFFFFF;
     return true;

@@ -62,7 +62,7 @@ void XDirectPresenter::Put(const Pixels& screen, const ScreenRect& rect, int wid
 
 void XDirectPresenter::Settle() {
     // The server reads a put when it handles the request; any answer to a later request
-    // proves that it has.
+    // proves that it has. The puts and the request that asks go in one write.
     if (lastPut_ && LastKnownRequestProcessed(display_) < lastPut_) XSync(display_, False);
     lastPut_ = 0;
 }

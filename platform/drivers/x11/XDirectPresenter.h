@@ -32,13 +32,14 @@ public:
     // The memory whose pictures are shown without a copy; null when there is none.
     PixelMemory* Shared() const;
 
-    // Shows rect of screen, clipped to both. The server has the request when this returns;
-    // it may still be reading screen, until Settle.
+    // Shows rect of screen, clipped to both. From shared memory the request is only
+    // queued, and the server reads screen when it handles it: Settle sends it and waits.
     void Put(const Pixels& screen, const ScreenRect& rect, int width, int height);
     // Fills rect, clipped to width x height, with one XRGB colour.
     void Fill(const ScreenRect& rect, uint32_t colour, int width, int height);
     // Returns once the server has read every picture put from shared memory, so that they
-    // may be drawn on again: a round trip only when no answer came since the last put.
+    // may be drawn on again: one round trip, which also sends the puts, only when a put
+    // is pending.
     void Settle();
 
 private:

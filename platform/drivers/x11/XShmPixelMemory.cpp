@@ -23,8 +23,8 @@ void* XShmPixelMemory::Lend(size_t bytes) {
 
 bool XShmPixelMemory::Return(void* memory, size_t bytes) {
     (void)bytes;
-    auto at = std::find_if(segments_.begin(), segments_.end(),
-                           [memory](const auto& s) { return s->Memory() == memory; });
+    auto at =
+        std::find_if(segments_.begin(), segments_.end(), [memory](const auto& s) { return s->Memory() == memory; });
     if (at == segments_.end()) return false;
     segments_.erase(at);
     return true;

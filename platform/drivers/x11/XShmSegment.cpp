@@ -105,7 +105,6 @@ void XShmSegment::Put(Drawable drawable, GC gc, Visual* visual, int depth, int i
     if (!display_ || static_cast<size_t>(imageWidth) * imageHeight * 4 > bytes_) return;
     XImage image = Header(visual, depth, imageWidth, imageHeight);
     XShmPutImage(display_, drawable, gc, &image, srcX, srcY, x, y, width, height, False);
-    XFlush(display_);
 }
 
 bool XShmSegment::Get(Drawable drawable, Visual* visual, int depth, int x, int y, int width, int height) {

@@ -35,7 +35,8 @@ public:
     Display* Attached() const { return display_; }
 
     // Shows width x height pixels at (srcX, srcY) of an image of imageWidth x imageHeight
-    // in the segment at (x, y) of drawable; does not wait for the server.
+    // in the segment at (x, y) of drawable. Only queued: the next flush or round trip
+    // sends it.
     void Put(Drawable drawable, GC gc, Visual* visual, int depth, int imageWidth, int imageHeight, int srcX, int srcY,
              int x, int y, int width, int height);
     // Reads width x height pixels at (x, y) of drawable into the segment's start; false
