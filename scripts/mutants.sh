@@ -158,6 +158,11 @@ platform/gdi/FigureRun.h | area.right <= reported_.right && area.bottom <= repor
 platform/gdi/FigureRun.h | if (a.left != b.left \|\| a.top != b.top \|\| a.right != b.right \|\| a.bottom != b.bottom) return false; | if (a.left != b.left) return false; | a figure drawn inside another clip starts a run of its own
 platform/gdi/GdiObjects.cpp | if (kind == GdiObject::Font) faces_[handle] = std::string(face); |  | a font keeps the face it was made with
 platform/gdi/GdiObjects.cpp | if (o->kind == GdiObject::Font) faces_.erase(handle); |  | a deleted font's face goes with it
+platform/drivers/x11/XDirectPresenter.cpp | if (lastPut_ && LastKnownRequestProcessed(display_) < lastPut_) XSync(display_, False); | | the server has read a put from shared memory before the saver draws on its pixels again
+platform/drivers/x11/XDirectPresenter.cpp | screen.width, screen.height, r.left, r.top, r.left, r.top, | screen.width, screen.height, 0, 0, r.left, r.top, | a part presented from shared memory is that part of the surface
+platform/drivers/sdl/SdlWindowDriver.cpp | initial_ = DesktopCapture::ReadRoot(bounds_, &screenMemory_); | initial_ = DesktopCapture::ReadRoot(bounds_); | the desktop is read into the driver's shared memory
+platform/drivers/x11/XEmbedDriver.cpp | if (!direct_.Attach(display_, target_, &screenMemory_)) MakeImage(); | if (!direct_.Attach(display_, target_, nullptr)) MakeImage(); | under a host too the surface is shown from shared memory
+platform/drivers/x11/XShmSegment.cpp | if (said) return; | | a segment the system cannot give is said once
 EOF
 
 # Splits a row at the "|" that are not escaped; sets file, text, replacement and rule.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -29,10 +30,9 @@ protected:
         SignalWatch::Reset();
     }
 
-    static Pixels Pattern(int w, int h, uint32_t salt) {
-        Pixels p;
-        p.width = w;
-        p.height = h;
+    // In memory, when given, as the saver's surface is in the driver's shared memory.
+    static Pixels Pattern(int w, int h, uint32_t salt, PixelMemory* memory = nullptr) {
+        Pixels p{w, h, PixelData(PixelAllocator<uint32_t>(memory))};
         p.data.resize(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
@@ -93,9 +93,11 @@ TEST_F(SdlDisplay, TheSaverWindowShowsOnlyThePresentedRectangle) {
     EXPECT_EQ(Differences(shown, screen, {0, h - 30, w - 40, h}), 0);
 }
 
-// Through shared memory and through the socket (a server without MIT-SHM, a remote one),
-// in the saver's window and in a host's: the same pixels, and a fill shows its colour.
+// From the saver's surface in shared memory and through the socket (a server without
+// MIT-SHM, a remote one), in the saver's window and in a host's: the same pixels, and a
+// fill shows its colour.
 TEST_F(SdlDisplay, PresentsAndFillsShowTheSamePixelsEitherWay) {
+    InputEvent event;
     for (bool shared : {true, false}) {
         for (bool hosted : {false, true}) {
             SCOPED_TRACE(std::string(shared ? "shared memory" : "socket") +
@@ -109,13 +111,19 @@ TEST_F(SdlDisplay, PresentsAndFillsShowTheSamePixelsEitherWay) {
             int w = 0, h = 0;
             driver->ScreenSize(w, h);
             ASSERT_GT(w, 100);
-            Pixels screen = Pattern(w, h, shared * 2 + hosted);
+            PixelMemory* memory = driver->ScreenMemory();
+            EXPECT_EQ(memory != nullptr, shared);
+            // The picture of the desktop is read into that memory.
+            EXPECT_EQ(driver->InitialPicture().data.get_allocator().memory, memory);
+            Pixels screen = Pattern(w, h, shared * 2 + hosted, memory);
             driver->Present(screen, {0, 0, w, h});
+            driver->WaitEvent(driver->NowMs(), event);  // a present is sent by the next wait
             EXPECT_EQ(Differences(Shown(screen, {0, 0, w, h}), screen, {0, 0, w, h}), 0);
-            // A rectangle larger than the staging memory goes in parts.
-            Pixels next = Pattern(w, h, 50 + shared * 2 + hosted);
+            // A part of the picture, away from its corner.
+            Pixels next = Pattern(w, h, 50 + shared * 2 + hosted, memory);
             ScreenRect part = {3, 5, w - 7, h - 1};
             driver->Present(next, part);
+            driver->WaitEvent(driver->NowMs(), event);
             Pixels shown = Shown(next, part);
             EXPECT_EQ(Differences(shown, next, part), 0);
             EXPECT_EQ(Differences(shown, screen, {0, 0, w, 5}), 0) << "outside the rectangle";
@@ -128,6 +136,32 @@ TEST_F(SdlDisplay, PresentsAndFillsShowTheSamePixelsEitherWay) {
         }
     }
     XShmSegment::Allow(true);
+}
+
+// The saver draws on its surface in shared memory as soon as the wait after a present
+// returns: by then the server has read the picture presented, and what is drawn later
+// does not reach the screen before it is presented in turn.
+TEST_F(SdlDisplay, DrawingAfterTheWaitLeavesThePresentedPictureOnTheScreen) {
+    InputEvent event;
+    for (bool hosted : {false, true}) {
+        SCOPED_TRACE(hosted ? "host's window" : "own window");
+        SdlOptions options;
+        options.embedded = options.useRoot = hosted;
+        auto driver = MakeSdlDriver(options);
+        ASSERT_TRUE(driver);
+        driver->Start(DisplayMode::Saver);
+        int w = 0, h = 0;
+        driver->ScreenSize(w, h);
+        ASSERT_TRUE(driver->ScreenMemory());
+        for (uint32_t round = 0; round < 3; ++round) {
+            Pixels screen = Pattern(w, h, 20 + round, driver->ScreenMemory());
+            Pixels presented = Pattern(w, h, 20 + round);
+            driver->Present(screen, {0, 0, w, h});
+            driver->WaitEvent(driver->NowMs(), event);
+            std::fill(screen.data.begin(), screen.data.end(), 0x808080u);
+            EXPECT_EQ(Differences(Shown(presented, {0, 0, w, h}), presented, {0, 0, w, h}), 0);
+        }
+    }
 }
 
 TEST_F(SdlDisplay, TheInitialPictureIsWhatTheDisplayShowedBefore) {
