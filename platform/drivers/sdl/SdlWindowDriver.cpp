@@ -287,6 +287,9 @@ bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
         Grab();
         ForgetFirstExposure();
     }
+    // SDL's wait looks at the display before it sleeps, so a batch is taken here only after
+    // an event, for what came with it, or once the deadline has come.
+    bool take = false;
     for (;;) {
         // A signal goes ahead of whatever input waits: the session ends now, not after a
         // backlog that may take long to work through.
@@ -296,7 +299,12 @@ bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
             pending_.pop_front();
             return true;
         }
-        if (TakeBatch()) continue;
+        bool due = deadlineMs != kNoDeadline && NowMs() >= deadlineMs;
+        if (take || due) {
+            take = TakeBatch();
+            if (take) continue;
+            if (due) return false;
+        }
         SDL_Event e;
         int got = 0;
         if (deadlineMs == kNoDeadline) {
@@ -308,12 +316,15 @@ bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
             }
         } else {
             uint64_t now = NowMs();
-            if (now >= deadlineMs) return false;
+            if (now >= deadlineMs) continue;
             got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(deadlineMs - now, INT_MAX)));
-            // SDL looked for events last thing before it gave up: no need to look again.
+            // SDL looked for events last thing before it gave up.
             if (!got && NowMs() >= deadlineMs) return false;
         }
-        if (got) Take(e);
+        if (got) {
+            Take(e);
+            take = true;
+        }
     }
 }
 
