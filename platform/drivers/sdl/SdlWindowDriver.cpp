@@ -21,6 +21,7 @@
 #include "drivers/sdl/SdlDriver.h"
 #include "drivers/sdl/TypedText.h"
 #include "drivers/x11/DesktopReadAhead.h"
+#include "drivers/x11/XIdleWait.h"
 #include "drivers/x11/XInputThrottle.h"
 #include "drivers/x11/XScreenShape.h"
 
@@ -169,8 +170,10 @@ void SdlWindowDriver::ForgetFirstExposure() {
 void SdlWindowDriver::AttachDirect() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
         direct_.Attach(info.info.x11.display, info.info.x11.window, &screenMemory_);
+        xDisplay_ = info.info.x11.display;
+    }
 }
 
 void SdlWindowDriver::Grab() {
@@ -317,7 +320,14 @@ bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
         } else {
             uint64_t now = NowMs();
             if (now >= deadlineMs) continue;
-            got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(deadlineMs - now, INT_MAX)));
+            int timeout = static_cast<int>(std::min<uint64_t>(deadlineMs - now, INT_MAX));
+            // Nothing in SDL's queue nor on the display's connection: no SDL needed to wait.
+            if (!take && xDisplay_ && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0 &&
+                XIdleWait::Idle(xDisplay_, wakeFd_, timeout)) {
+                if (NowMs() >= deadlineMs) return false;
+                continue;
+            }
+            got = SDL_WaitEventTimeout(&e, timeout);
             // SDL looked for events last thing before it gave up.
             if (!got && NowMs() >= deadlineMs) return false;
         }
@@ -622,6 +632,7 @@ bool SdlWindowDriver::SoundPlaying() {
 void SdlWindowDriver::StartSignalBridge() {
     if (bridge_.joinable() || !SignalWatch::Install()) return;
     stopFd_ = eventfd(0, EFD_CLOEXEC);
+    wakeFd_ = eventfd(0, EFD_CLOEXEC);
     if (stopFd_ < 0) return;
     // SDL waits on its own descriptors, not on our pipe: a small thread turns a signal into
     // SDL_QUIT, which SDL_PushEvent delivers to the waiting thread at once. Each driver has
@@ -635,6 +646,9 @@ void SdlWindowDriver::StartSignalBridge() {
                 SDL_Event quit = {};
                 quit.type = SDL_QUIT;
                 SDL_PushEvent(&quit);
+                // A wait of our own, which SDL cannot wake, ends too.
+                uint64_t one = 1;
+                [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
                 return;
             }
             SignalWatch::Drain();
@@ -649,7 +663,8 @@ void SdlWindowDriver::StopSignalBridge() {
         bridge_.join();
     }
     if (stopFd_ >= 0) close(stopFd_);
-    stopFd_ = -1;
+    if (wakeFd_ >= 0) close(wakeFd_);
+    stopFd_ = wakeFd_ = -1;
 }
 
 }  // namespace platform

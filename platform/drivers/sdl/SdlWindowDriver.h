@@ -98,7 +98,9 @@ private:
     std::deque<InputEvent> pending_;
     SdlSound sound_;
     std::thread bridge_;
-    int stopFd_ = -1;  // wakes the bridge thread to end it
+    int stopFd_ = -1;              // wakes the bridge thread to end it
+    int wakeFd_ = -1;              // the bridge thread's word that a signal came, for waits without SDL
+    Display* xDisplay_ = nullptr;  // SDL's X connection, for those waits
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 //   scripts/xserver.sh build/tests/sdl_display_tests
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -237,6 +238,27 @@ TEST_F(SdlDisplay, TerminationEndsAWaitWithoutDeadline) {
     driver->Start(DisplayMode::Saver);
     raise(SIGTERM);
     EXPECT_TRUE(WaitFor(*driver, InputEvent::EndSession, Driver::kNoDeadline));
+}
+
+// The saver's wait sleeps on the display's connection, where SDL cannot wake it: a signal
+// that another thread takes ends it all the same.
+TEST_F(SdlDisplay, TerminationEndsAWaitBeforeItsDeadline) {
+    auto driver = MakeSdlDriver({});
+    ASSERT_TRUE(driver);
+    driver->Start(DisplayMode::Saver);
+    sigset_t term, before;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, &before);
+    std::thread raiser([&term] {
+        pthread_sigmask(SIG_BLOCK, &term, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(getpid(), SIGTERM);
+    });
+    bool ended = WaitFor(*driver, InputEvent::EndSession, driver->NowMs() + 10000);
+    raiser.join();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(SdlDisplay, SetCursorPosMovesTheRealPointer) {

@@ -1,0 +1,15 @@
+#include "drivers/x11/XIdleWait.h"
+
+#include <poll.h>
+
+namespace platform {
+
+bool XIdleWait::Idle(Display* display, int fd, int timeoutMs) {
+    if (!display || XEventsQueued(display, QueuedAlready) > 0) return false;
+    // What is queued for the server goes before we sleep.
+    XFlush(display);
+    pollfd watch[2] = {{ConnectionNumber(display), POLLIN, 0}, {fd, POLLIN, 0}};
+    return poll(watch, fd >= 0 ? 2 : 1, timeoutMs) == 0;
+}
+
+}  // namespace platform
