@@ -171,7 +171,7 @@ void SdlWindowDriver::AttachDirect() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
-        direct_.Attach(info.info.x11.display, info.info.x11.window, &screenMemory_);
+        direct_.Attach(info.info.x11.display, info.info.x11.window, DesktopReadAhead::Memory());
         xDisplay_ = info.info.x11.display;
     }
 }

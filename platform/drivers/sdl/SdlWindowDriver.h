@@ -86,7 +86,6 @@ private:
     bool keyAwaitingText_ = false;        // a key went down; the text it types may follow
     bool throttled_ = false;              // the X11 input throttle was tried
     std::atomic<int> queuedInput_ = 0;    // input events in SDL's queue, counted by FilterInput
-    XShmPixelMemory screenMemory_;        // the desktop's picture and the saver's surface, shared with X11
     XDirectPresenter direct_;             // the saver's way to the screen under X11
     bool x11_ = false, wayland_ = false;  // SDL's video driver
     // Under Wayland: a texture for each window, and the saver's windows after window_, one
@@ -94,7 +93,7 @@ private:
     std::vector<std::unique_ptr<TexturePresenter>> textures_;
     std::vector<SDL_Window*> outputs_;
     std::vector<ScreenRect> displays_;
-    Pixels initial_;  // in screenMemory_, which outlives it
+    Pixels initial_;  // in DesktopReadAhead's memory, which the process keeps
     std::deque<InputEvent> pending_;
     SdlSound sound_;
     std::thread bridge_;

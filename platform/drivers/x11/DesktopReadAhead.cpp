@@ -17,7 +17,8 @@ struct ReadAhead {
     std::promise<void> ended;
     std::shared_future<void> finished;
     XScreenShape shape;
-    Pixels picture;  // of shape.root
+    XShmPixelMemory memory;
+    Pixels picture;  // of shape.root, in memory
     bool begun = false;
     // A process that ends before the picture is taken (no window was made) waits for the
     // read, which a joinable thread left at the exit would turn into an abort.
@@ -59,7 +60,8 @@ void DesktopReadAhead::Begin() {
     state.thread = std::thread([&state] {
         if (Display* display = XOpenDisplay(nullptr)) {
             state.shape = XScreenShape::Read(display);
-            state.picture = DesktopCapture::Read(display, DefaultRootWindow(display), state.shape.root);
+            state.picture = DesktopCapture::Read(display, DefaultRootWindow(display), state.shape.root, &state.memory);
+            state.memory.Use(nullptr);
             XCloseDisplay(display);
         }
         state.ended.set_value();
@@ -67,6 +69,8 @@ void DesktopReadAhead::Begin() {
 }
 
 std::shared_future<void> DesktopReadAhead::Finished() { return State().finished; }
+
+XShmPixelMemory* DesktopReadAhead::Memory() { return &State().memory; }
 
 XScreenShape DesktopReadAhead::Shape() {
     ReadAhead& state = State();
@@ -77,7 +81,7 @@ XScreenShape DesktopReadAhead::Shape() {
 
 Pixels DesktopReadAhead::Take(const ScreenRect& rect) {
     ReadAhead& state = State();
-    if (!state.begun) return DesktopCapture::ReadRoot(rect);
+    if (!state.begun) return DesktopCapture::ReadRoot(rect, &state.memory);
     if (state.thread.joinable()) state.thread.join();
     Pixels picture = std::move(state.picture);
     state.picture = {};

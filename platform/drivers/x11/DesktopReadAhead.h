@@ -7,6 +7,7 @@
 
 #include "drivers/Driver.h"
 #include "drivers/x11/XScreenShape.h"
+#include "drivers/x11/XShmPixelMemory.h"
 
 namespace platform {
 
@@ -26,6 +27,9 @@ public:
     // (empty when it is not); read now when none was begun. Whoever maps a window over the
     // desktop does so only after this.
     static Pixels Take(const ScreenRect& rect);
+    // The shared memory that the picture is read into, where the server can attach it: the
+    // saver's window takes it over as its surface and is shown from it. The process keeps it.
+    static XShmPixelMemory* Memory();
     // True for a DISPLAY on this machine: ":0", ":0.0", "unix:1", "/path/to/socket:0".
     static bool IsLocal(const char* display);
 };

@@ -32,6 +32,8 @@ bool XShmPixelMemory::Return(void* memory, size_t bytes) {
 
 bool XShmPixelMemory::Use(Display* display) {
     display_ = display;
+    // Each display is asked anew: one that refused says nothing of the next.
+    refused_ = display && !XShmSegment::Offered(display);
     for (auto& segment : segments_)
         if (!segment->AttachTo(display) && display) refused_ = true;
     return display && !refused_;

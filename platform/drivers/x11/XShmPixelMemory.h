@@ -27,7 +27,7 @@ public:
     bool Return(void* memory, size_t bytes) override;
 
     // Attaches every segment, and those lent later, to display (null: to none); false, and
-    // nothing lent from then on, when its server refuses them.
+    // nothing lent while it is in use, when its server refuses them.
     bool Use(Display* display);
     Display* InUse() const { return display_; }
     // The segment that holds pixels, attached to the display in use; null when none does.

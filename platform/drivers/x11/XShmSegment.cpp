@@ -27,6 +27,8 @@ void SayOnce(const char* why) {
 
 void XShmSegment::Allow(bool allowed) { gDisabled = !allowed; }
 
+bool XShmSegment::Offered(Display* display) { return display && !gDisabled && XShmQueryExtension(display); }
+
 bool XShmSegment::ThirtyTwoBits(Display* display, int depth) {
     int count = 0;
     XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
@@ -71,7 +73,7 @@ bool XShmSegment::AttachTo(Display* display) {
         XFlush(display_);
         display_ = nullptr;
     }
-    if (!display || !info_.shmaddr || gDisabled || !XShmQueryExtension(display)) return false;
+    if (!info_.shmaddr || !Offered(display)) return false;
     // A remote server cannot reach our memory and answers with an error.
     XErrorTrap trap(display);
     if (!XShmAttach(display, &info_) || trap.Failed()) return false;

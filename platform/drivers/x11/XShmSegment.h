@@ -46,6 +46,10 @@ public:
     // True when the server stores pixels of depth in 32 bits, as the segment's images do.
     static bool ThirtyTwoBits(Display* display, int depth);
 
+    // True when display's server has the extension, and segments are allowed; a remote
+    // one still refuses them when asked to attach one.
+    static bool Offered(Display* display);
+
     // With false, every server refuses segments, as one without the extension does: for
     // tests and benchmarks that compare with the socket.
     static void Allow(bool allowed);
