@@ -160,7 +160,7 @@ platform/gdi/GdiObjects.cpp | if (kind == GdiObject::Font) faces_[handle] = std:
 platform/gdi/GdiObjects.cpp | if (o->kind == GdiObject::Font) faces_.erase(handle); |  | a deleted font's face goes with it
 platform/drivers/x11/XDirectPresenter.cpp | if (lastPut_ && LastKnownRequestProcessed(display_) < lastPut_) XSync(display_, False); | | the server has read a put from shared memory before the saver draws on its pixels again
 platform/drivers/x11/XDirectPresenter.cpp | screen.width, screen.height, r.left, r.top, r.left, r.top, | screen.width, screen.height, 0, 0, r.left, r.top, | a part presented from shared memory is that part of the surface
-platform/drivers/x11/DesktopReadAhead.cpp | state.shape.root, &state.memory); | state.shape.root); | the desktop is read into the driver's shared memory
+platform/drivers/x11/DesktopReadAhead.cpp | return DesktopCapture::ReadRoot(rect, &state.memory); | return DesktopCapture::ReadRoot(rect); | the desktop is read into the driver's shared memory
 platform/drivers/x11/XEmbedDriver.cpp | if (!direct_.Attach(display_, target_, &screenMemory_)) MakeImage(); | if (!direct_.Attach(display_, target_, nullptr)) MakeImage(); | under a host too the surface is shown from shared memory
 platform/drivers/x11/XShmSegment.cpp | if (said) return; | | a segment the system cannot give is said once
 platform/drivers/sdl/SdlWindowDriver.cpp | [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one); | (void)one; | a signal ends the saver's own wait on the display's connection
