@@ -1,12 +1,16 @@
 #include "drivers/x11/XShmSegment.h"
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "drivers/x11/XErrorTrap.h"
 
@@ -21,6 +25,27 @@ void SayOnce(const char* why) {
     if (said) return;
     said = true;
     std::fprintf(stderr, "ruvadidav: no shared memory for the display (%s); pictures go through the socket\n", why);
+}
+
+// Every page of the segment at once, not one trap each at its first touch (4 us apiece,
+// 8100 of them at 3840x2160: shared memory gets no large pages). Each page still costs its
+// allocation, which goes faster shared out over a few threads; the server's own first
+// touches then find the pages there. Where the kernel refuses (before 5.14), each page
+// comes at its first touch as before.
+void Populate(char* address, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr size_t kPage = 4096, kPartBytes = 4 << 20, kMaxParts = 8;
+    const size_t parts = std::min(kMaxParts, bytes / kPartBytes + 1);
+    const size_t part = (bytes / parts + kPage - 1) / kPage * kPage;
+    std::vector<std::thread> threads;
+    for (size_t at = part; at < bytes; at += part)
+        threads.emplace_back([=] { madvise(address + at, std::min(part, bytes - at), MADV_POPULATE_WRITE); });
+    madvise(address, std::min(part, bytes), MADV_POPULATE_WRITE);
+    for (std::thread& thread : threads) thread.join();
+#else
+    (void)address;
+    (void)bytes;
+#endif
 }
 
 }  // namespace
@@ -55,6 +80,7 @@ XShmSegment::XShmSegment(size_t bytes) {
         SayOnce(std::strerror(errno));
         return;
     }
+    Populate(static_cast<char*>(address), bytes);
     info_.shmid = id;
     info_.shmaddr = static_cast<char*>(address);
     info_.readOnly = False;
