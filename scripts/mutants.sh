@@ -158,6 +158,9 @@ platform/gdi/FigureRun.h | area.right <= reported_.right && area.bottom <= repor
 platform/gdi/FigureRun.h | if (a.left != b.left \|\| a.top != b.top \|\| a.right != b.right \|\| a.bottom != b.bottom) return false; | if (a.left != b.left) return false; | a figure drawn inside another clip starts a run of its own
 platform/gdi/GdiObjects.cpp | if (kind == GdiObject::Font) faces_[handle] = std::string(face); |  | a font keeps the face it was made with
 platform/gdi/GdiObjects.cpp | if (o->kind == GdiObject::Font) faces_.erase(handle); |  | a deleted font's face goes with it
+platform/gdi/RasterRect.cpp | *first++ = color; | ++first; | a fill of more than 4 MiB sets the pixels before its first 16-byte boundary
+platform/gdi/RasterRect.cpp | _mm_stream_si128(reinterpret_cast<__m128i*>(first + 12), v); |  | a fill of more than 4 MiB sets every pixel of each 64-byte step
+platform/gdi/RasterRect.cpp | static_cast<size_t>(width) * (area.bottom - area.top), color); | static_cast<size_t>(width) * (area.bottom - area.top - 1), color); | a fill of whole rows reaches its last row
 platform/drivers/x11/XDirectPresenter.cpp | if (lastPut_ && LastKnownRequestProcessed(display_) < lastPut_) XSync(display_, False); | | the server has read a put from shared memory before the saver draws on its pixels again
 platform/drivers/x11/XDirectPresenter.cpp | screen.width, screen.height, r.left, r.top, r.left, r.top, | screen.width, screen.height, 0, 0, r.left, r.top, | a part presented from shared memory is that part of the surface
 platform/drivers/x11/DesktopReadAhead.cpp | return DesktopCapture::ReadRoot(rect, &state.memory); | return DesktopCapture::ReadRoot(rect); | the desktop is read into the driver's shared memory

@@ -59,6 +59,35 @@ INSTANTIATE_TEST_SUITE_P(Raster, RectCases, ::testing::ValuesIn(kRectCases), [](
     return name;
 });
 
+// Fills of more than four megabytes take the streaming stores: a start between 16-byte
+// boundaries, a tail short of the 64-byte steps, and rows narrower than the surface.
+struct LargeFillCase {
+    const char* name;
+    ScreenRect rect;
+};
+
+const LargeFillCase kLargeFillCases[] = {
+    {"the whole surface", {0, 0, 1101, 1000}},
+    {"whole rows from the second", {0, 1, 1101, 999}},
+    {"rows narrower than the surface", {3, 2, 1100, 1000}},
+};
+
+class LargeFills : public ::testing::TestWithParam<LargeFillCase> {};
+
+TEST_P(LargeFills, PaintExactlyTheRectangle) {
+    const LargeFillCase& c = GetParam();
+    platform::Pixels p = Canvas(1101, 1000);
+    raster::FillRect(p, c.rect, kInk, kEverywhere);
+    EXPECT_TRUE(Matches(p, [&](int x, int y) { return Inside(c.rect, x, y) ? kInk : kGuard; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Raster, LargeFills, ::testing::ValuesIn(kLargeFillCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
+
 TEST(RasterInvert, TwiceRestoresThePicture) {
     platform::Pixels p = Canvas(12, 12);
     for (size_t i = 0; i < p.data.size(); ++i) p.data[i] = static_cast<uint32_t>(i * 2654435761u);
