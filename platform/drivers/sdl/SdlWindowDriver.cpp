@@ -304,7 +304,7 @@ bool SdlWindowDriver::WaitEvent(uint64_t deadlineMs, InputEvent& event) {
         }
         bool due = deadlineMs != kNoDeadline && NowMs() >= deadlineMs;
         if (take || due) {
-            take = TakeBatch();
+            take = (take || !Quiet()) && TakeBatch();
             if (take) continue;
             if (due) return false;
         }
@@ -377,10 +377,20 @@ int SdlWindowDriver::FilterInput(void* self, SDL_Event* e) {
     return 1;
 }
 
+bool SdlWindowDriver::Quiet() {
+    // SDL does some work of its own in its pump, on its clock (a change of focus it holds
+    // back for a moment): it still gets a pump this often.
+    constexpr uint64_t kPumpAtLeastEveryMs = 200;
+    return xDisplay_ && NowMs() - lastPumpMs_ < kPumpAtLeastEveryMs &&
+           SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0 &&
+           XIdleWait::Idle(xDisplay_, wakeFd_, 0);
+}
+
 bool SdlWindowDriver::TakeBatch() {
     // One bounded batch a turn, so that the program answers (and hears a signal) between
     // batches however much input waits.
     constexpr int kBatch = 128;
+    lastPumpMs_ = NowMs();
     SDL_PumpEvents();
     SDL_Event batch[kBatch];
     int n = SDL_PeepEvents(batch, kBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);

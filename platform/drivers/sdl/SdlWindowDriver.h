@@ -58,6 +58,9 @@ private:
     void RetakeFocus();
     void AttachDirect();
     void ThrottleInput();
+    // Nothing for SDL to pump: neither SDL nor Xlib has events queued, the connection has
+    // nothing to read, and SDL was pumped a moment ago.
+    bool Quiet();
     bool TakeBatch();
     void Take(const SDL_Event& e);
     static int FilterInput(void* self, SDL_Event* e);
@@ -100,6 +103,7 @@ private:
     int stopFd_ = -1;              // wakes the bridge thread to end it
     int wakeFd_ = -1;              // the bridge thread's word that a signal came, for waits without SDL
     Display* xDisplay_ = nullptr;  // SDL's X connection, for those waits
+    uint64_t lastPumpMs_ = 0;      // when TakeBatch last pumped SDL
 };
 
 }  // namespace platform

@@ -11,7 +11,8 @@ class XIdleWait {
 public:
     // Sleeps until display's connection or fd (-1: none) has something to read, or timeoutMs
     // passed; true when the time passed and nothing came. False at once when Xlib has events
-    // queued already, and when a signal ended the sleep: then ask SDL.
+    // queued already, and when a signal ended the sleep: then ask SDL. A timeout of 0 only
+    // looks, and sends nothing.
     static bool Idle(Display* display, int fd, int timeoutMs);
 };
 
