@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -38,8 +39,16 @@ void Populate(char* address, size_t bytes) {
     const size_t parts = std::min(kMaxParts, bytes / kPartBytes + 1);
     const size_t part = (bytes / parts + kPage - 1) / kPage * kPage;
     std::vector<std::thread> threads;
-    for (size_t at = part; at < bytes; at += part)
-        threads.emplace_back([=] { madvise(address + at, std::min(part, bytes - at), MADV_POPULATE_WRITE); });
+    size_t at = part;
+    for (; at < bytes; at += part) {
+        // A process out of threads takes the rest of its pages itself.
+        try {
+            threads.emplace_back([=] { madvise(address + at, std::min(part, bytes - at), MADV_POPULATE_WRITE); });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (at < bytes) madvise(address + at, bytes - at, MADV_POPULATE_WRITE);
     madvise(address, std::min(part, bytes), MADV_POPULATE_WRITE);
     for (std::thread& thread : threads) thread.join();
 #else
