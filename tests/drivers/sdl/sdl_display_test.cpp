@@ -68,6 +68,18 @@ protected:
         }
         return shown;
     }
+
+    // A saver's window that shows a pattern of seed over the whole screen, for a second saver
+    // to find as the desktop.
+    static Pixels ShowAsDesktop(Driver& first, uint32_t seed) {
+        first.Start(DisplayMode::Saver);
+        int w = 0, h = 0;
+        first.ScreenSize(w, h);
+        Pixels desktop = Pattern(w, h, seed);
+        first.Present(desktop, {0, 0, w, h});
+        EXPECT_EQ(Differences(Shown(desktop, {0, 0, w, h}), desktop, {0, 0, w, h}), 0);
+        return desktop;
+    }
 };
 
 TEST_F(SdlDisplay, TheSaverWindowShowsOnlyThePresentedRectangle) {
@@ -168,12 +180,8 @@ TEST_F(SdlDisplay, DrawingAfterTheWaitLeavesThePresentedPictureOnTheScreen) {
 TEST_F(SdlDisplay, TheInitialPictureIsWhatTheDisplayShowedBefore) {
     auto first = MakeSdlDriver({});
     ASSERT_TRUE(first);
-    first->Start(DisplayMode::Saver);
-    int w = 0, h = 0;
-    first->ScreenSize(w, h);
-    Pixels screen = Pattern(w, h, 7);
-    first->Present(screen, {0, 0, w, h});
-    ASSERT_EQ(Differences(Shown(screen, {0, 0, w, h}), screen, {0, 0, w, h}), 0);
+    const Pixels screen = ShowAsDesktop(*first, 7);
+    const int w = screen.width, h = screen.height;
     auto second = MakeSdlDriver({});
     ASSERT_TRUE(second);
     second->Start(DisplayMode::Saver);
@@ -188,12 +196,8 @@ TEST_F(SdlDisplay, TheInitialPictureIsWhatTheDisplayShowedBefore) {
 TEST_F(SdlDisplay, AStartAheadTakesTheDesktopBeforeItsWindowCoversIt) {
     auto first = MakeSdlDriver({});
     ASSERT_TRUE(first);
-    first->Start(DisplayMode::Saver);
-    int w = 0, h = 0;
-    first->ScreenSize(w, h);
-    Pixels desktop = Pattern(w, h, 11);
-    first->Present(desktop, {0, 0, w, h});
-    ASSERT_EQ(Differences(Shown(desktop, {0, 0, w, h}), desktop, {0, 0, w, h}), 0);
+    const Pixels desktop = ShowAsDesktop(*first, 11);
+    const int w = desktop.width, h = desktop.height;
 
     ASSERT_TRUE(StartSaverDisplay());
     auto second = MakeSdlDriver({});
