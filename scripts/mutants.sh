@@ -167,6 +167,7 @@ platform/drivers/x11/DesktopReadAhead.cpp | return DesktopCapture::ReadRoot(rect
 platform/drivers/x11/XEmbedDriver.cpp | if (!direct_.Attach(display_, target_, &screenMemory_)) MakeImage(); | if (!direct_.Attach(display_, target_, nullptr)) MakeImage(); | under a host too the surface is shown from shared memory
 platform/drivers/x11/XShmSegment.cpp | if (said) return; | | a segment the system cannot give is said once
 platform/drivers/sdl/SdlWindowDriver.cpp | [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one); | (void)one; | a signal ends the saver's own wait on the display's connection
+platform/drivers/x11/XIdleWait.cpp |         if (XEventsQueued(display, QueuedAlready) > 0) return false;\n |  | the idle wait does not sleep past an event that its flush read in
 EOF
 
 # Splits a row at the "|" that are not escaped; sets file, text, replacement and rule.

@@ -3,6 +3,7 @@
 // starts for each of them under ctest; by hand:
 //   scripts/xserver.sh build/tests/sdl_display_tests
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "drivers/SignalWatch.h"
 #include "drivers/sdl/SdlDriver.h"
+#include "drivers/x11/XIdleWait.h"
 #include "drivers/x11/XShmSegment.h"
 
 namespace platform {
@@ -234,6 +236,30 @@ TEST_F(SdlDisplay, AnExposedSaverWindowAsksForTheScreenAgain) {
         other->Present(Pattern(640, 480, 9), {0, 0, 640, 480});
     }
     EXPECT_TRUE(WaitFor(*saver, InputEvent::ScreenChanged, saver->NowMs() + 2000));
+}
+
+// Xlib's flush reads the connection too: an event it takes in is queued, no longer on the
+// socket, and the wait must not sleep past it.
+TEST_F(SdlDisplay, TheIdleWaitDoesNotSleepPastAnEventItsFlushReadIn) {
+    Display* own = XOpenDisplay(nullptr);
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_TRUE(own && other);
+    Window window = XCreateSimpleWindow(own, DefaultRootWindow(own), 0, 0, 10, 10, 0, 0, 0);
+    XSelectInput(own, window, PropertyChangeMask);
+    XSync(own, False);
+    const unsigned char text[] = "x";
+    XChangeProperty(other, window, XInternAtom(other, "RUVADIDAV_TEST", False), XInternAtom(other, "STRING", False), 8,
+                    PropModeReplace, text, 1);
+    XSync(other, False);
+    // The event is on the socket, not yet in Xlib's queue, and a request waits to be sent.
+    pollfd readable{ConnectionNumber(own), POLLIN, 0};
+    ASSERT_EQ(poll(&readable, 1, 2000), 1);
+    ASSERT_EQ(XEventsQueued(own, QueuedAlready), 0);
+    XNoOp(own);
+    EXPECT_FALSE(XIdleWait::Idle(own, -1, 2000));
+    EXPECT_GT(XPending(own), 0);
+    XCloseDisplay(other);
+    XCloseDisplay(own);
 }
 
 TEST_F(SdlDisplay, TerminationEndsAWaitWithoutDeadline) {
